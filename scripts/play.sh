@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Snovari and starts it; options pass through.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSNOVARI_BENCH=OFF >/dev/null
+cmake --build build --target snovari
+exec build/src/shell/snovari "$@"
