@@ -1,0 +1,90 @@
+#pragma once
+
+// Textures made from the embedded images, the drawing primitives, the
+// playfield view, the three screens and the day-picture cache.  Every
+// coordinate is in the 1000 x 736 logical canvas.
+
+#include <SDL.h>
+#include <cstdint>
+
+// Red in the low byte, then green, blue and alpha in the high byte.
+typedef uint32_t rgba_color;
+
+constexpr rgba_color rgba(int red, int green, int blue, int alpha) {
+  return (uint32_t)(red & 255) | (uint32_t)(green & 255) << 8 | (uint32_t)(blue & 255) << 16 |
+         (uint32_t)(alpha & 255) << 24;
+}
+
+// ---- textures ----
+
+struct render_context_record {
+  SDL_Renderer *renderer;       // owned by the shell, only stored here
+  SDL_Texture *sprite_atlas;    // BLEND
+  SDL_Texture *glow_atlas;      // same pixels, ADD; only the glow disc is drawn from it
+  SDL_Texture *title_logo_full; // Danish logo with the penguin
+  SDL_Texture *penguin_picture; // the penguin alone, beside other languages' logos
+  SDL_Texture *small_font_atlas;
+  SDL_Texture *large_font_atlas;
+  SDL_Texture *white_texture; // 2 x 2 opaque white, for coloured geometry
+};
+extern render_context_record render_context;
+
+struct sprite_rect {
+  int16_t x, y, w, h;
+};
+constexpr int sprite_count = 36;
+extern const sprite_rect sprite_table[sprite_count];
+
+// Decodes PNG or JPEG bytes into a static ABGR8888 texture with BLEND mode;
+// null (and a log line) when the bytes do not decode.  The caller owns it.
+SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length);
+// Once at start, after the renderer exists.
+void create_textures(SDL_Renderer *renderer);
+
+// ---- primitives ----
+
+void draw_sprite(int sprite_id, int mirror, int alpha, float x, float y, float size);
+void draw_sprite_sized(int sprite_id, int alpha, float x, float y, float width, float height);
+void draw_sprite_rotated(int sprite_id, int alpha, float x, float y, float size, float angle);
+void draw_glow(rgba_color colour, float x, float y, float size);
+void fill_rect(int x, int y, int width, int height, rgba_color colour);
+void draw_band(int y, int height);
+void draw_title_logo_full(int centre_x, int y, int height);
+void draw_penguin_picture(int centre_x, int y, int height);
+void draw_line(rgba_color colour, float x1, float y1, float x2, float y2, float thickness);
+void draw_snow(int t, int alpha);
+void draw_standard_snow();
+int bauble_sprite(int colour, int timer);
+
+// ---- playfield view and screens ----
+
+void draw_playfield_view();
+void draw_particles();
+void draw_header();
+
+void draw_title_screen();
+void draw_game_screen();
+void draw_name_entry_screen();
+
+// ---- day pictures ----
+
+constexpr int day_picture_count = 25;
+constexpr int day_picture_width = 960;
+constexpr int day_picture_height = 640;
+constexpr int thumbnail_width = 60;
+constexpr int thumbnail_height = 40;
+
+struct picture_slot {
+  int32_t index; // picture held, -1 when empty
+  SDL_Texture *picture;
+  SDL_Texture *thumbnail;
+  int32_t last_use;
+};
+extern picture_slot picture_cache[3];
+extern int32_t use_counter;
+
+// Picture i mod 25 (negative i wraps); valid until a later lookup evicts it.
+SDL_Texture *day_picture(int i);
+SDL_Texture *day_thumbnail(int i);
+// 16 x 16 box filter of a 960 x 640 RGBA picture into 60 x 40 opaque RGBA.
+void make_thumbnail(const unsigned char *picture, unsigned char *thumbnail);

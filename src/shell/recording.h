@@ -1,0 +1,25 @@
+#pragma once
+// Pictures and sound written to files by the test run, and the title-picture
+// mode.  Pictures come from a software renderer drawing into an off-screen
+// 1000 x 736 surface; sound is rendered by calling the synthesizer directly.
+
+#include <cstdint>
+
+constexpr int recording_capacity = 5760000; // 120 s at 48 000 samples per second
+constexpr int samples_per_tick = 800;
+extern int16_t recorded_sound[recording_capacity];
+extern int recorded_count;
+
+// Before the run: SDL without subsystems, the surface, its renderer and the
+// textures.  The recording starts empty.
+void prepare_recording();
+// After game_tick of tick i: one tick of sound, and the picture
+// "<--ud>/f%05d.bmp" when the script marked i (script_snapshot), i is the
+// last tick (test_run_ticks - 1), or FESTER_HVER asks for it.
+void record_tick(int i);
+// "<--ud>/lyd.raw"; skipped when the file cannot be created.
+void write_sound();
+
+// --titelbillede FILE: the instructions page to FILE and the high-score page
+// mid cross-fade to "FILE.2.bmp".  Returns the exit status 0.
+int run_title_pictures(const char *path);
