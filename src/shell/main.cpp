@@ -20,7 +20,9 @@
 #define HAVE_TITLE_PICTURES 1
 #endif
 #if __has_include("interactive.h")
-#include "interactive.h"
+// Its header and test_run.h both name the button bits, so only the entry is
+// declared here.
+int run_interactive();
 #define HAVE_INTERACTIVE 1
 #endif
 
