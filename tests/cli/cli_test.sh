@@ -23,25 +23,36 @@ file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
 # Little-endian 32-bit integer at a byte offset of a file.
 le32() { od -An -t d4 -j "$2" -N 4 "$1" | tr -d ' '; }
 
-# Runs the program with a private HOME; output in $out, status in $status.
+# Runs the program with a private HOME; its whole standard output (final
+# newline included) in $out, status in $status.
 run() {
-  out=$(HOME=$home "$exe" "$@" 2>"$work/stderr")
-  status=$?
+  out=$(
+    HOME=$home "$exe" "$@" 2>"$work/stderr"
+    echo "status $?"
+  )
+  status=${out##*status }
+  out=${out%status *}
 }
 
 home=$work/home
 mkdir -p "$home"
 
 usage_text() {
-  printf 'Snovari\n\nBrug: %s [--bane N] [--fuldskaerm] [--skala N] [--sprog da|sv|nb|fi|is|en|de|nl|fr|it|es|pt|pt_BR|pl|cs|hu|ro|el|tr|uk|he|ar|fa|ur|hi|bn|th|vi|id|ko|ja|zh]' "$exe"
+  printf 'Snovari\n\nBrug: %s [--bane N] [--fuldskaerm] [--skala N] [--sprog da|sv|nb|fi|is|en|de|nl|fr|it|es|pt|pt_BR|pl|cs|hu|ro|el|tr|uk|he|ar|fa|ur|hi|bn|th|vi|id|ko|ja|zh]\n' "$exe"
 }
 
 case_usage() {
+  local expected
+  expected=$(
+    usage_text
+    echo x
+  )
+  expected=${expected%x}
   for args in "--hjaelp" "--bane" "--test 5 --sprog" "--bot --ud" "-bot" "--test 1 extra"; do
     # shellcheck disable=SC2086
     run $args
     expect_eq "status of $args" 0 "$status"
-    expect_eq "usage for $args" "$(usage_text)" "$out"
+    expect_eq "usage for $args" "$expected" "$out"
   done
   # The usage ends the program before any file is touched.
   [ -e "$home/.local" ] && fail "usage created $home/.local"
@@ -56,6 +67,17 @@ case_home() {
   expect_eq "data directory mode" 755 "$(stat -c %a "$data")"
   [ -e "$data/rekorder.txt" ] && fail "a test run wrote the high-score file"
   [ -e "$data/indstillinger.txt" ] && fail "a test run wrote the settings file"
+
+  # The language comes from the last "sprog" line unless --sprog names one;
+  # door 25 exists only in the 25-door languages (en, not de or da).
+  printf 'sprog de\nsprog en\n' >"$data/indstillinger.txt"
+  run --test 1 --bane 25
+  expect_eq "door with settings en" "bane 25" "$(grep -o 'bane [0-9]*' <<<"$out")"
+  run --test 1 --bane 25 --sprog da
+  expect_eq "door with --sprog da" "bane 1" "$(grep -o 'bane [0-9]*' <<<"$out")"
+  printf 'sprog en\nsprog da\n' >"$data/indstillinger.txt"
+  run --test 1 --bane 25
+  expect_eq "door with settings da" "bane 1" "$(grep -o 'bane [0-9]*' <<<"$out")"
 
   # Garbage, binary and overlong data files are tolerated.
   head -c 4000 /dev/urandom >"$data/rekorder.txt"
@@ -91,7 +113,7 @@ case_summaries() {
     # shellcheck disable=SC2086
     run $args
     expect_eq "status of $args" 0 "$status"
-    expect_eq "summary of $args" "$expected" "$out"
+    expect_eq "summary of $args" "$expected"$'\n' "$out"
   done <"$here/summaries.txt"
 }
 
