@@ -72,6 +72,8 @@ struct effect_voice {
 
 extern const tune tunes[tune_count];
 extern const effect effects[effect_count];
+// The table the sequencer plays from: tunes, or a test's own table.
+extern const tune *tune_table;
 
 extern int current_tune; // -1 for none
 extern float music_volume;

@@ -5,11 +5,13 @@
 #include <climits>
 #include <cmath>
 
+const tune *tune_table = tunes;
+
 constexpr int max_token = 15;
 constexpr int silent_wait = 1 << 30; // samples an empty voice waits
 
 static const char *voice_notes(int voice) {
-  const char *notes = tunes[current_tune].voices[voice].notes;
+  const char *notes = tune_table[current_tune].voices[voice].notes;
   return notes != nullptr ? notes : "";
 }
 
@@ -69,7 +71,7 @@ static void start_drum(oscillator &osc, const tune_voice &d, char first) {
 
 void music_voice_advance(int voice) {
   music_voice &v = music_voices[voice];
-  const tune_voice &d = tunes[current_tune].voices[voice];
+  const tune_voice &d = tune_table[current_tune].voices[voice];
   oscillator &osc = v.osc;
   v.samples_left = v.samples_left - 1;
   if (v.samples_left > 0) return;
@@ -140,7 +142,7 @@ void play_music(int tune_number) {
     current_tune = -1;
   } else if (tune_number != current_tune) {
     current_tune = tune_number;
-    samples_per_unit = 2880000.0 / (double)tunes[tune_number].tempo * 0.25;
+    samples_per_unit = 2880000.0 / (double)tune_table[tune_number].tempo * 0.25;
     for (int i = 0; i < music_voice_count; i++) {
       music_voices[i] = music_voice{};
       music_voices[i].cursor = voice_notes(i);

@@ -31,8 +31,14 @@ static float noise_sample(oscillator &osc, float f) {
 }
 
 static float tone_sample(oscillator &osc, float f) {
-  osc.phase = osc.phase + (double)(f / 48000.0f);
-  osc.phase = osc.phase - std::floor(osc.phase);
+  double phase = osc.phase + (double)(f / 48000.0f);
+  // Below 2 the subtraction is exact, so it equals phase - floor(phase)
+  // without a library call on every sample.
+  if (phase >= 1.0 && phase < 2.0)
+    phase = phase - 1.0;
+  else if (phase >= 2.0 || phase < 0.0)
+    phase = phase - std::floor(phase);
+  osc.phase = phase;
   float p = (float)osc.phase;
   switch (osc.waveform) {
   case 0:
@@ -66,7 +72,7 @@ float oscillator_sample(oscillator &osc) {
 }
 
 static int used_music_voices() {
-  int n = tunes[current_tune].voice_count;
+  int n = tune_table[current_tune].voice_count;
   if (n < 1) n = 1;
   if (n > music_voice_count) n = music_voice_count;
   return n;

@@ -1,0 +1,2 @@
+add_executable(audio_bench audio_bench.cpp)
+target_link_libraries(audio_bench PRIVATE snovari_audio_core benchmark::benchmark)
