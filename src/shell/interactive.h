@@ -1,0 +1,71 @@
+#pragma once
+// The interactive game: start-up, the main loop with its input mapping, the
+// end-of-game check and the name entry for the high-score table.
+
+#include <SDL.h>
+
+#include "game.h"
+
+// Button bits shared by the keyboard, the controller and test-run scripts.
+enum { bit_right = 1, bit_left = 2, bit_up = 4, bit_down = 8, bit_cycle = 16, bit_action = 32 };
+
+constexpr int stick_dead_zone = 16000;
+constexpr double tick_seconds = 1.0 / 60.0;
+constexpr double accumulator_cap = 0.25;
+
+struct loop_record {
+  int full_screen;
+  SDL_GameController *controller; // at most one, null when none
+  int start_was_down;
+  int keyboard_held;
+  int pressed;          // went down since the last tick that ran
+  int held;             // keyboard and controller bits of this pass
+  int previous_buttons; // buttons of the previous tick
+  double accumulator;
+  Uint64 last_counter;
+  int confirm_request; // kept until a tick has seen it
+  int quit_request;
+};
+
+extern loop_record loop;
+extern SDL_Window *main_window;
+extern SDL_Renderer *main_renderer;
+
+// --- start-up and main loop ---
+
+int run_interactive();
+void run_main_loop();
+// Window size for a --skala value (0 or negative: chosen from the desktop
+// height, itself 0 when unknown).
+void window_size_for(int scale_option, int desktop_height, int *width, int *height);
+// One pass after the quit check: events, controller, ticks, drawing.
+void run_pass();
+// The input half of a pass: pending events and the controller.
+void gather_input();
+// Turns elapsed seconds into ticks; returns how many ran.
+int advance_clock(double seconds);
+void run_tick(int cur, int confirm);
+void draw_screen();
+void toggle_full_screen();
+
+// --- input ---
+
+int key_button(SDL_Keycode key);
+int controller_buttons(SDL_GameController *controller);
+input_frame build_input_frame(int cur, int prev, int confirm);
+void handle_event(const SDL_Event &event);
+void handle_key_command(const SDL_KeyboardEvent &key);
+void read_controller();
+
+// --- high scores and name entry ---
+
+extern int entry_rank;      // place 0-9 the new entry takes, -1 when none
+extern char entry_name[16]; // at most 11 bytes while typing
+constexpr int entry_name_limit = 11;
+
+// First place whose score is strictly lower than score, or -1.
+int qualifying_place(int score);
+void check_game_end(int confirm);
+void type_name_text(const char *text);
+void erase_name_char();
+void accept_name();
