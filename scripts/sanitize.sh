@@ -7,7 +7,5 @@ scripts/deps.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNOVARI_SANITIZE=ON -DSNOVARI_BENCH=OFF >/dev/null
 cmake --build build-asan
 cd build-asan
-# SDL and the system's graphics libraries keep a few allocations until exit.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --output-on-failure -j"$(nproc)" --timeout 900
