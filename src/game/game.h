@@ -48,13 +48,13 @@ struct celebration_bauble {
 
 // One tick's input: left/right/up/drop held, the rest newly pressed.
 struct input_frame {
-  int32_t left;
-  int32_t right;
-  int32_t up;
-  int32_t drop;
-  int32_t confirm;
-  int32_t cycle_down;
-  int32_t cycle_up;
+  int32_t left = 0;
+  int32_t right = 0;
+  int32_t up = 0;
+  int32_t drop = 0;
+  int32_t confirm = 0;
+  int32_t cycle_down = 0;
+  int32_t cycle_up = 0;
 };
 
 struct game_record {

@@ -9,7 +9,7 @@
 #include "game.h"
 #include "shell.h"
 
-#if __has_include("recording.h")
+#if __has_include("recording.h") && !defined(SNOVARI_NO_RECORDING)
 #include "recording.h"
 #define HAVE_RECORDING 1
 #endif
