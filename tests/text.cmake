@@ -11,3 +11,11 @@ target_link_libraries(text_contact_sheets PRIVATE snovari_text snovari_render)
 add_test(NAME text_fonts_record
          COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_LIST_DIR}/.. -DRECORD=${CMAKE_CURRENT_LIST_DIR}/../assets/fonts.record
                  -P ${CMAKE_CURRENT_LIST_DIR}/../tools/fonts/check_record.cmake)
+
+add_executable(text_test_tables ${CMAKE_CURRENT_LIST_DIR}/text_test_tables.cpp)
+target_link_libraries(text_test_tables PRIVATE snovari_text_core GTest::gtest_main)
+gtest_discover_tests(text_test_tables)
+
+add_executable(text_test_drawing ${CMAKE_CURRENT_LIST_DIR}/text_test_drawing.cpp)
+target_link_libraries(text_test_drawing PRIVATE snovari_text snovari_render GTest::gtest_main)
+gtest_discover_tests(text_test_drawing PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")

@@ -110,20 +110,27 @@ void measure_string(int id, int large, const char *const *values, int value_coun
   }
 }
 
+void place_string_runs(string_measure *m, float x, float scale, int right_to_left) {
+  float pen = right_to_left ? x + m->width * scale : x;
+  for (int i = 0; i < m->run_count; ++i) {
+    float w = m->runs[i].advance * scale;
+    m->runs[i].left = right_to_left ? pen - w : pen;
+    pen += right_to_left ? -w : w;
+  }
+}
+
 void render_string(int id, int large, rgba_color colour, const char *const *values, int value_count, float x,
                    float y, float scale) {
   string_measure m;
   measure_string(id, large, values, value_count, &m);
   if (m.run_count == 0) return;
   const language_record &row = language_row(current_language());
-  bool right_to_left = row.right_to_left != 0;
-  float pen = right_to_left ? x + m.width * scale : x;
+  place_string_runs(&m, x, scale, row.right_to_left);
   float baseline = y + (large ? 35 : 20) * scale;
   float f = 0.5f * m.piece_scale * scale;
   for (int i = 0; i < m.run_count; ++i) {
     const string_run &run = m.runs[i];
-    float w = run.advance * scale;
-    float left = right_to_left ? pen - w : pen;
+    float left = run.left;
     if (run.piece) {
       const int16_t *p = row.piece_table + (run.piece - 1) * 5;
       SDL_Rect from = {p[0], p[1], p[2], p[3]};
@@ -136,7 +143,6 @@ void render_string(int id, int large, rgba_color colour, const char *const *valu
     } else {
       draw_text_scaled(run.text, large, 0, colour, left - (large ? 4 : 3) * scale, y, scale);
     }
-    pen += right_to_left ? -w : w;
   }
 }
 

@@ -56,6 +56,7 @@ struct string_run {
   const char *text; // plain value, null for none
   int string_ref;   // referenced string_id, -1 for none
   float advance;    // logical pixels before fitting
+  float left;       // left edge once placed by place_string_runs
 };
 
 struct string_measure {
@@ -81,6 +82,9 @@ const char *string_ref(int id);
 // How many values a draw of id reads (0-4).
 int string_value_count(int id, int large);
 void measure_string(int id, int large, const char *const *values, int value_count, string_measure *out);
+// Left edges of the runs for a string starting at x, one after another:
+// rightward, or leftward from x + W * scale for a right-to-left language.
+void place_string_runs(string_measure *m, float x, float scale, int right_to_left);
 void render_string(int id, int large, rgba_color colour, const char *const *values, int value_count, float x,
                    float y, float scale);
 

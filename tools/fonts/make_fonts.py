@@ -67,6 +67,8 @@ def render(name, em, extra, cell_height, rows, baseline, outline):
     shifted = []
     for i, cp in enumerate(CODE_POINTS):
         ch = chr(cp) if cp in cmap else "?"
+        if cp == 0xAD:
+            ch = "-"  # the soft hyphen has no ink of its own; show where the word breaks
         width = 2 * adv[i]
         cell = Image.new("RGBA", (width, cell_height + 40), (0, 0, 0, 0))
         top_pad = 20
