@@ -14,6 +14,8 @@ void reset_audio_state() {
   effect_volume = 1.0f;
   samples_per_unit = 0;
   audio_device = 0;
+  audio_lock_hook = nullptr;
+  audio_unlock_hook = nullptr;
   for (music_voice &v : music_voices)
     v = music_voice{};
   for (effect_voice &v : effect_voices)
