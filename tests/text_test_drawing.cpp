@@ -279,7 +279,6 @@ TEST_F(canvas, right_to_left_runs_start_at_the_right_end) {
   EXPECT_FLOAT_EQ(m.runs[1].left, 100 + m.runs[0].advance * 0.5f);
 
   int hebrew = match_language("he");
-  if (!language_row(hebrew).string_forms) GTEST_SKIP() << "Hebrew tables not delivered yet";
   set_language(hebrew);
   measure_string(22, 0, values, 2, &m);
   ASSERT_EQ(m.run_count, 4);

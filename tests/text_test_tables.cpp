@@ -110,15 +110,8 @@ void check_language(int i) {
   }
 }
 
-TEST(language_tables, every_delivered_language_follows_the_rules) {
-  int delivered = 0;
-  for (int i = 0; i < language_count; ++i) {
-    if (!language_row(i).string_forms) continue;
-    ++delivered;
-    check_language(i);
-  }
-  EXPECT_TRUE(language_row(0).string_forms && language_row(5).string_forms);
-  RecordProperty("languages", delivered);
+TEST(language_tables, every_language_follows_the_rules) {
+  for (int i = 0; i < language_count; ++i) check_language(i);
 }
 
 } // namespace
