@@ -76,34 +76,28 @@ int same_pairs(const well &w) {
   return p;
 }
 
-void plan(int sig) {
-  game_record &g = game_state;
-  g.bot_signature = sig;
-  g.bot_cycles_done = 0;
-  int best = -1000000;
-  for (int k = 0; k < 3; k++) {
-    for (int column = 0; column < well_columns; column++) {
-      int s = bot_evaluate(column, k);
-      if (g.column_star == 1 && s != blocked_score) s = s / -50;
-      if (s > best) {
-        bot_target_column = column;
-        g.bot_cycles_wanted = k;
-        best = s;
+// True when a line of three or more runs through cell (r, c).
+bool in_line(const well &w, int r, int c) {
+  int g = w[r][c];
+  if (g < 0 || g > 5) return false;
+  for (const auto &d : directions) {
+    int length = 1;
+    for (int sign = -1; sign <= 1; sign += 2) {
+      int rr = r + sign * d[0], cc = c + sign * d[1];
+      while (rr >= 0 && rr < well_rows && cc >= 0 && cc < well_columns && w[rr][cc] == g) {
+        length++;
+        rr += sign * d[0];
+        cc += sign * d[1];
       }
     }
+    if (length >= 3) return true;
   }
+  return false;
 }
 
-} // namespace
-
-void bot_reset() {
-  bot_target_column = -1;
-  game_state.bot_signature = 0;
-  game_state.bot_cycles_done = 0;
-  game_state.bot_cycles_wanted = 0;
-}
-
-int bot_evaluate(int column, int order) {
+// stable: the playfield alone holds no line, so only lines through the
+// three new baubles can start a cascade.
+int evaluate(int column, int order, bool stable) {
   const game_record &g = game_state;
   well w;
   std::memcpy(w, g.playfield, sizeof w);
@@ -129,8 +123,10 @@ int bot_evaluate(int column, int order) {
   w[land - 1][column] = bottom;
 
   int total = 0;
+  bool cascade =
+      !stable || in_line(w, land - 3, column) || in_line(w, land - 2, column) || in_line(w, land - 1, column);
   bool marked[well_rows][well_columns];
-  for (int step = 0; step < 6; step++) {
+  for (int step = 0; cascade && step < 6; step++) {
     int k = mark_runs(w, marked);
     if (k == 0) break;
     remove_and_drop(w, marked);
@@ -138,6 +134,41 @@ int bot_evaluate(int column, int order) {
   }
   return 100 * total + 4 * same_pairs(w) - 3 * stack_height(w) - (column != 2 ? 1 : 0);
 }
+
+bool playfield_stable() {
+  bool marked[well_rows][well_columns];
+  return mark_runs(game_state.playfield, marked) == 0;
+}
+
+void plan(int sig) {
+  game_record &g = game_state;
+  g.bot_signature = sig;
+  g.bot_cycles_done = 0;
+  int best = -1000000;
+  bool stable = playfield_stable();
+  for (int k = 0; k < 3; k++) {
+    for (int column = 0; column < well_columns; column++) {
+      int s = evaluate(column, k, stable);
+      if (g.column_star == 1 && s != blocked_score) s = s / -50;
+      if (s > best) {
+        bot_target_column = column;
+        g.bot_cycles_wanted = k;
+        best = s;
+      }
+    }
+  }
+}
+
+} // namespace
+
+void bot_reset() {
+  bot_target_column = -1;
+  game_state.bot_signature = 0;
+  game_state.bot_cycles_done = 0;
+  game_state.bot_cycles_wanted = 0;
+}
+
+int bot_evaluate(int column, int order) { return evaluate(column, order, playfield_stable()); }
 
 void bot_update(input_frame &input) {
   game_record &g = game_state;

@@ -78,6 +78,7 @@ void clear_well() {
     }
   }
   std::memset(g.particles, 0, sizeof g.particles);
+  reset_particle_span();
   g.chain = 0;
   g.message_ticks = 0;
   g.cheer_ticks = 0;

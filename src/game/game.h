@@ -106,6 +106,7 @@ void reset_game_state();
 // One 1/60 s step of the rules.
 void game_tick(const input_frame &input);
 int count_baubles();
+// The only way particles are started: the per-tick scan relies on it.
 void spawn_particles(int colour, int n, float x, float y);
 
 // Falling column

@@ -18,9 +18,16 @@ game_record game_state = initial_game_state();
 
 namespace {
 
+// Records at this index and above are known to be dead, so the per-tick
+// scan can stop early; spawn_particles raises it, the scan lowers it.
+int particle_span = max_particles;
+
 void advance_particles() {
-  for (particle &p : game_state.particles) {
+  int span = 0;
+  for (int i = 0; i < particle_span; i++) {
+    particle &p = game_state.particles[i];
     if (p.life <= 0) continue;
+    span = i + 1;
     p.life -= 1;
     p.x += p.vx;
     p.y += p.vy;
@@ -28,22 +35,27 @@ void advance_particles() {
     p.vy = p.vy + (p.sparkle ? 0.08f : 0.28f);
     p.angle += p.spin;
   }
+  particle_span = span;
 }
 
 } // namespace
+
+void reset_particle_span() { particle_span = max_particles; }
 
 float random_unit() { return static_cast<float>(rand()) * 0x1p-31f; }
 
 void reset_game_state() {
   game_state = initial_game_state();
+  reset_particle_span();
 }
 
 void spawn_particles(int colour, int n, float x, float y) {
   for (int i = 0; i < n; i++) {
     particle *p = nullptr;
-    for (particle &q : game_state.particles) {
-      if (q.life <= 0) {
-        p = &q;
+    for (int k = 0; k < max_particles; k++) {
+      if (game_state.particles[k].life <= 0) {
+        p = &game_state.particles[k];
+        if (k >= particle_span) particle_span = k + 1;
         break;
       }
     }
