@@ -7,8 +7,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -35,11 +33,6 @@ void language_sheet(SDL_Renderer *r, SDL_Surface *s, int language, const char *d
     draw_string(id, 4, y, 0, 0, 0xFFFFFFFF, v1, number_text(25));
     y += 24;
   }
-  float x = 4;
-  y = 4;
-  (void)x;
-  SDL_Rect clip = {0, 0, 1000, 736};
-  SDL_RenderSetClipRect(r, &clip);
   save(s, dir, language_code(language));
   SDL_SetRenderDrawColor(r, 40, 70, 110, 255);
   SDL_RenderClear(r);

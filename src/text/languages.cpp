@@ -23,7 +23,7 @@ const language_info language_info_table[language_count] = {
 language_record language_table[language_count];
 const char *language_strings[language_count][string_count + 1];
 // The embedded texts are read-only, so each is split into lines here.
-char text_pool[1 << 19];
+char text_pool[1 << 17];
 int text_pool_used = 0;
 bool table_ready = false;
 
