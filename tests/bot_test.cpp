@@ -82,6 +82,14 @@ TEST(BotUpdate, EmptyWellDropsAtOnceInColumnTwo) {
   EXPECT_EQ(game_state.bot_cycles_wanted, 0);
   EXPECT_EQ(in.drop, 1);
   EXPECT_EQ(in.cycle_down, 0);
+
+  // For a star column every score (-9 or -10) divided by -50 is 0: the first
+  // placement wins.
+  bot_column(2, -3, 0, 1, 2, 1);
+  bot_update(in);
+  EXPECT_EQ(bot_target_column, 0);
+  EXPECT_EQ(game_state.bot_cycles_wanted, 0);
+  EXPECT_EQ(in.left, 1);
 }
 
 TEST(BotUpdate, CyclesOnTicksDivisibleByFourThenWalksEveryOtherTick) {
