@@ -286,15 +286,32 @@ TEST_F(canvas, right_to_left_runs_start_at_the_right_end) {
   EXPECT_STREQ(m.runs[1].text, "7");
   EXPECT_GT(m.runs[2].piece, 0);
   EXPECT_STREQ(m.runs[3].text, "25");
-  // Drawn: the count at the left end, the door number right of the middle piece.
-  draw_string(22, 500, 100, 0, 1, 0xFFFFFFFF, "7", "25");
-  SDL_Rect all = ink_bounds();
-  clear();
-  draw_string(22, 500, 100, 0, 1, 0xFFFFFFFF, "", "25");
-  SDL_Rect without_door = ink_bounds();
-  EXPECT_LT(without_door.w, all.w);
-  EXPECT_EQ(all.x + all.w, without_door.x + without_door.w + (all.w - without_door.w) / 2)
-      << "both shrink symmetrically around the centre";
+  place_string_runs(&m, 100, 1, 1);
+  for (int i = 1; i < 4; ++i)
+    EXPECT_LT(m.runs[i].left, m.runs[i - 1].left);
+  EXPECT_NEAR(m.runs[3].left, 100, 1e-3);
+
+  // Changing one value to another of the same width changes pixels only
+  // inside that value's run: the count at the left end, the door number
+  // between the two pieces.
+  draw_string(22, 100, 100, 0, 0, 0xFFFFFFFF, "7", "25");
+  std::vector<uint32_t> base = pixels();
+  const struct {
+    const char *door, *count;
+    int run;
+  } changes[] = {{"7", "88", 3}, {"8", "25", 1}};
+  for (const auto &c : changes) {
+    clear();
+    draw_string(22, 100, 100, 0, 0, 0xFFFFFFFF, c.door, c.count);
+    std::vector<uint32_t> changed = pixels();
+    int x0 = 1000, x1 = -1;
+    for (int k = 0; k < 1000 * 736; ++k)
+      if (changed[k] != base[k]) x0 = std::min(x0, k % 1000), x1 = std::max(x1, k % 1000);
+    const string_run &run = m.runs[c.run];
+    EXPECT_GE(x0, run.left - 3) << c.door << " " << c.count;
+    EXPECT_LE(x1, run.left + run.advance + 6) << c.door << " " << c.count;
+    EXPECT_GT(x1, x0);
+  }
 }
 
 TEST_F(canvas, the_language_hint_names_the_language_from_the_atlas) {
