@@ -1,0 +1,962 @@
+"""Day pictures 13 to 25, ending with Christmas Eve and Christmas morning."""
+
+import math
+
+import cairo
+
+from common import star_path
+from days_early import FIR_NIGHT, LIGHTS
+from scene_kit import H, W, Scene, mix, rgb
+
+PRESENTS = [("#d81e2c", "#f2d04a"), ("#2a6ad8", "#f4f4f4"), ("#2f9a48", "#e0242e"), ("#f2bc2a", "#d81e2c"),
+            ("#7a2cc0", "#f2d04a"), ("#f4f0e8", "#2f9a48")]
+
+
+def present(s, x, base, w, h, box, ribbon):
+    ctx = s.ctx
+    s.shadow(x + w / 2, base, w * 0.7, 5)
+    ctx.rectangle(x, base - h, w, h)
+    g = cairo.LinearGradient(x, 0, x + w, 0)
+    g.add_color_stop_rgb(0, *mix(box, "#ffffff", 0.15))
+    g.add_color_stop_rgb(1, *mix(box, "#000000", 0.3))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.rectangle(x + w * 0.42, base - h, w * 0.16, h)
+    ctx.rectangle(x, base - h * 0.6, w, h * 0.14)
+    ctx.set_source_rgb(*rgb(ribbon))
+    ctx.fill()
+    for side in (-1, 1):
+        ctx.move_to(x + w / 2, base - h)
+        ctx.curve_to(x + w / 2 + side * w * 0.3, base - h - h * 0.4, x + w / 2 + side * w * 0.4, base - h - h * 0.05,
+                     x + w / 2, base - h)
+    ctx.set_source_rgb(*mix(ribbon, "#000000", 0.1))
+    ctx.fill()
+
+
+def birch(s, x, base, h, w=14):
+    ctx, rng = s.ctx, s.rng
+    ctx.rectangle(x - w / 2, base - h, w, h)
+    g = cairo.LinearGradient(x - w / 2, 0, x + w / 2, 0)
+    g.add_color_stop_rgb(0, *rgb("#f4f2ee"))
+    g.add_color_stop_rgb(1, *rgb("#a8a8b8"))
+    ctx.set_source(g)
+    ctx.fill()
+    for _ in range(int(h / 18)):
+        y = rng.uniform(base - h, base)
+        ctx.rectangle(x - w / 2 + rng.uniform(0, w * 0.4), y, rng.uniform(w * 0.3, w * 0.7), rng.uniform(2, 4))
+        ctx.set_source_rgb(0.15, 0.15, 0.18)
+        ctx.fill()
+    ctx.set_line_width(2)
+    ctx.set_source_rgb(0.3, 0.28, 0.3)
+    for k in range(5):
+        y = base - h + k * h * 0.12
+        side = 1 if k % 2 else -1
+        ctx.move_to(x, y + 10)
+        ctx.curve_to(x + side * 20, y, x + side * 40, y - 6, x + side * 60, y - 20)
+    ctx.stroke()
+
+
+def day13_sledding(seed):
+    s = Scene(seed)
+    s.sky([(0, "#4a6ab0"), (0.5, "#c8a0c0"), (0.8, "#ffc890"), (1, "#ffc890")])
+    s.glow(780, 330, 160, "#ffd8a0", 0.5)
+    s.mountains(s.ridge_points(360, 50, 0.5), "#a898c8", "#c8a8c8", snow="#fff0f0", snow_depth=40)
+    slope = [(-20, 200), (100, 210), (220, 250), (360, 330), (520, 430), (700, 500), (980, 530)]
+    s.fill_poly(slope + [(980, 660), (-20, 660)], "#fff4f0", "#b8b0d8", 200, 640)
+    for x, b, h in ((40, 214, 130), (120, 216, 100), (190, 234, 80)):
+        s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#fff4f4")
+    ctx = s.ctx
+    # sled tracks down the slope
+    for off in (0, 14, 60, 74):
+        ctx.move_to(200, 250 + off * 0.3)
+        ctx.curve_to(400, 360 + off, 600, 470 + off * 0.5, 980, 560 + off * 0.4)
+        ctx.set_source_rgba(0.55, 0.55, 0.8, 0.35)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+    for x, y, rot, coat, hat in ((260, 282, 0.45, "#d8202a", "#2a5ad8"), (720, 512, 0.18, "#2a7ad8", "#f2bc2a"),
+                                 (860, 540, 0.1, "#2f9a48", "#d8202a")):
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(rot)
+        ctx.rectangle(-30, -8, 66, 8)
+        ctx.set_source_rgb(*rgb("#8a4a20"))
+        ctx.fill()
+        ctx.set_line_width(3)
+        ctx.move_to(-32, 2)
+        ctx.line_to(40, 2)
+        ctx.curve_to(50, 2, 50, -10, 42, -12)
+        ctx.set_source_rgb(*rgb("#3a2a20"))
+        ctx.stroke()
+        s.person(0, -6, 40, coat=coat, hat=hat, arms=0.9, scarf="#ffffff")
+        ctx.restore()
+    s.person(600, 470, 58, coat="#c03aa0", hat="#f4f4f4", arms=0.2, scarf="#ffd04a")
+    s.snowfall(40, 0, 0.5)
+    return s.finish(vignette=0.25, warmth=0.02)
+
+
+def day14_lighthouse(seed):
+    s = Scene(seed)
+    s.sky([(0, "#0a1230"), (0.55, "#1e2c60"), (1, "#3a4a80")])
+    s.stars(140, 360, 0.9)
+    ctx = s.ctx
+    # the beam sweeping out over the sea
+    ctx.move_to(170, 118)
+    ctx.line_to(980, 20)
+    ctx.line_to(980, 210)
+    ctx.close_path()
+    g = cairo.LinearGradient(170, 0, 980, 0)
+    g.add_color_stop_rgba(0, 1, 0.95, 0.7, 0.45)
+    g.add_color_stop_rgba(1, 1, 0.95, 0.7, 0)
+    ctx.set_source(g)
+    ctx.fill()
+    # sea
+    ctx.rectangle(0, 400, W, H)
+    g = cairo.LinearGradient(0, 400, 0, H)
+    g.add_color_stop_rgb(0, *rgb("#2a3a70"))
+    g.add_color_stop_rgb(1, *rgb("#0c1430"))
+    ctx.set_source(g)
+    ctx.fill()
+    for _ in range(200):
+        x, y = s.rng.uniform(0, W), s.rng.uniform(404, H)
+        ctx.rectangle(x, y, s.rng.uniform(10, 50), 1.5)
+        ctx.set_source_rgba(0.6, 0.7, 1, s.rng.uniform(0.1, 0.35))
+        ctx.fill()
+    # ice floes at the right
+    for x, y, w in ((640, 520, 130), (800, 470, 90), (760, 590, 180), (900, 540, 80)):
+        s.fill_poly([(x, y), (x + w * 0.2, y - 10), (x + w * 0.8, y - 12), (x + w, y), (x + w * 0.7, y + 10),
+                     (x + w * 0.1, y + 8)], "#f0f4ff", "#9aa8d8")
+    # rocks and the lighthouse at the left
+    s.fill_poly([(-20, 470), (40, 400), (120, 380), (230, 384), (300, 410), (350, 460), (330, 520), (-20, 540)],
+                "#dfe6f8", "#6a7090")
+    x, base, top = 170, 392, 130
+    ctx.move_to(x - 36, base)
+    ctx.line_to(x - 22, top)
+    ctx.line_to(x + 22, top)
+    ctx.line_to(x + 36, base)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#f4f0e8"))
+    ctx.fill()
+    for k in range(3):
+        y0 = base - (k + 0.5) * (base - top) / 3.2
+        ctx.move_to(x - 36 + (base - y0) * 14 / 262, y0)
+        ctx.line_to(x + 36 - (base - y0) * 14 / 262, y0)
+        ctx.line_to(x + 36 - (base - y0 + 34) * 14 / 262, y0 - 34)
+        ctx.line_to(x - 36 + (base - y0 + 34) * 14 / 262, y0 - 34)
+        ctx.close_path()
+        ctx.set_source_rgb(*rgb("#c8202a"))
+        ctx.fill()
+    ctx.rectangle(x - 30, top - 6, 60, 8)
+    ctx.set_source_rgb(*rgb("#2a2a3a"))
+    ctx.fill()
+    ctx.rectangle(x - 18, top - 40, 36, 34)
+    ctx.set_source_rgb(*rgb("#fff2b0"))
+    ctx.fill()
+    ctx.move_to(x - 24, top - 40)
+    ctx.line_to(x, top - 64)
+    ctx.line_to(x + 24, top - 40)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#c8202a"))
+    ctx.fill()
+    s.glow(x, top - 23, 90, "#ffe8a0", 1.0)
+    s.house(250, 400, 80, 50, wall="#8a3a2a", roof="#2a1a20", windows=2, door=False, smoke=True)
+    s.snowfall(60, 0, 0.5)
+    return s.finish()
+
+
+def day15_cabin(seed):
+    s = Scene(seed)
+    s.sky([(0, "#0c1840"), (0.6, "#2a3a7a"), (1, "#5a5a98")])
+    s.stars(120, 300, 0.9)
+    s.moon(200, 110, 44)
+    s.forest(420, -20, 980, 34, 60, 110, "#14244a", "#2a3e6a", "#a8b8e8")
+    s.snowbank(s.smooth_line(440, [(10, 0.01, 0), (5, 0.03, 1)]), "#cfd8f8", "#7a88c0")
+    for x, b, h in ((30, 470, 330), (150, 450, 250), (290, 440, 200)):
+        s.fir(x, b, h, **FIR_NIGHT, tiers=6)
+    ctx = s.ctx
+    # log cabin at the lower right
+    x, base, w, h = 640, 590, 280, 130
+    s.shadow(x + w / 2, base, w * 0.7, 12)
+    for k in range(int(h / 16)):
+        y = base - (k + 1) * 16
+        ctx.rectangle(x, y, w, 16)
+        g = cairo.LinearGradient(0, y, 0, y + 16)
+        g.add_color_stop_rgb(0, *rgb("#8a5a34"))
+        g.add_color_stop_rgb(1, *rgb("#4a2a18"))
+        ctx.set_source(g)
+        ctx.fill()
+        for ex in (x - 6, x + w - 6):
+            ctx.arc(ex + 6, y + 8, 8, 0, 2 * math.pi)
+            ctx.set_source_rgb(*rgb("#c8945a"))
+            ctx.fill()
+    s.house(x, base - h + 1, w, 1, wall="#4a2a18", roof="#2a1a14", windows=0, door=False, roof_h=100,
+            chimney=True, smoke=True)
+    s.window(x + 30, base - 96, 54, 50, "#ffc860")
+    s.window(x + w - 84, base - 96, 54, 50, "#ffc860")
+    ctx.rectangle(x + w / 2 - 26, base - 94, 52, 94)
+    ctx.set_source_rgb(*rgb("#3a1e10"))
+    ctx.fill()
+    ctx.rectangle(x + w / 2 - 20, base - 88, 40, 40)
+    ctx.set_source_rgb(*rgb("#ffc860"))
+    ctx.fill()
+    s.glow(x + w / 2, base - 60, 100, "#ffa040", 0.5)
+    # footprints up to the door
+    for k in range(14):
+        px = 560 + k * 7 + 8 * math.sin(k)
+        py = 640 - k * 4.2
+        ctx.save()
+        ctx.translate(px + (4 if k % 2 else -4), py)
+        ctx.scale(4, 2.4)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgba(0.35, 0.4, 0.7, 0.45)
+        ctx.fill()
+    s.fir(950, 600, 220, **FIR_NIGHT)
+    s.snowfall(100, 8, 0.6)
+    return s.finish()
+
+
+def day16_windmill(seed):
+    s = Scene(seed)
+    s.sky([(0, "#3a5aa0"), (0.4, "#c8a0c8"), (0.65, "#ffb88a"), (0.8, "#ffe0a0"), (1, "#ffe0a0")])
+    s.glow(640, 420, 200, "#ffd890", 0.6)
+    ctx = s.ctx
+    ctx.arc(640, 430, 40, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#fff4d0"))
+    ctx.fill()
+    s.snowbank(s.smooth_line(420, [(10, 0.006, 0), (4, 0.03, 1)]), "#f8e8e8", "#c8b8d8")
+    # windmill at the upper left
+    x, base = 170, 420
+    ctx.move_to(x - 60, base)
+    ctx.line_to(x - 36, base - 200)
+    ctx.line_to(x + 36, base - 200)
+    ctx.line_to(x + 60, base)
+    ctx.close_path()
+    g = cairo.LinearGradient(x - 60, 0, x + 60, 0)
+    g.add_color_stop_rgb(0, *rgb("#6a5a6a"))
+    g.add_color_stop_rgb(1, *rgb("#3a2a3a"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.move_to(x - 46, base - 196)
+    ctx.curve_to(x - 40, base - 250, x + 40, base - 250, x + 46, base - 196)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#f4f0f4"))
+    ctx.fill()
+    s.window(x - 12, base - 120, 24, 30, "#ffc860")
+    ctx.rectangle(x - 14, base - 50, 28, 50)
+    ctx.set_source_rgb(*rgb("#2a1a20"))
+    ctx.fill()
+    hub = (x, base - 210)
+    for k in range(4):
+        a = 0.35 + k * math.pi / 2
+        ctx.save()
+        ctx.translate(*hub)
+        ctx.rotate(a)
+        ctx.rectangle(-4, 0, 8, 170)
+        ctx.set_source_rgb(*rgb("#3a2a2a"))
+        ctx.fill()
+        ctx.rectangle(6, 30, 32, 140)
+        ctx.set_source_rgba(*rgb("#f4ece0"), 0.9)
+        ctx.fill()
+        for j in range(6):
+            ctx.rectangle(6, 30 + j * 24, 32, 2)
+            ctx.set_source_rgb(*rgb("#6a5a5a"))
+            ctx.fill()
+        ctx.restore()
+    ctx.arc(*hub, 9, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#2a1a1a"))
+    ctx.fill()
+    # fields with a fence and a farmhouse at the right
+    s.snowbank(s.smooth_line(500, [(16, 0.005, 2), (6, 0.02, 0)]), "#fff0f0", "#b0a8d0")
+    for k in range(13):
+        fx = 600 + k * 30
+        fy = 520 + k * 4
+        ctx.rectangle(fx, fy - 40, 6, 44)
+        ctx.set_source_rgb(*rgb("#4a3030"))
+        ctx.fill()
+        ctx.rectangle(fx - 1, fy - 42, 8, 4)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    ctx.set_line_width(3)
+    for dy in (-30, -16):
+        ctx.move_to(600, 520 + dy)
+        ctx.line_to(966, 568 + dy)
+    ctx.set_source_rgb(*rgb("#4a3030"))
+    ctx.stroke()
+    s.house(770, 500, 150, 90, wall="#b04030", roof="#3a2a30", windows=3, smoke=True, snow="#fff4f4")
+    s.snowbank(s.smooth_line(610, [(6, 0.02, 1)]), "#fff8f8", "#c8c0e0")
+    s.snowfall(30, 0, 0.5)
+    return s.finish(vignette=0.25, warmth=0.03)
+
+
+def day17_bridge(seed):
+    s = Scene(seed)
+    s.sky([(0, "#101a44"), (0.6, "#2e3c7e"), (1, "#4e5a9a")])
+    s.stars(100, 260, 0.8)
+    ctx = s.ctx
+    # town behind, at the left
+    x = -10
+    for i in range(5):
+        w, h = s.rng.uniform(60, 80), s.rng.uniform(120, 200)
+        ctx.move_to(x, 330)
+        ctx.line_to(x, 330 - h)
+        ctx.line_to(x + w / 2, 330 - h - 30)
+        ctx.line_to(x + w, 330 - h)
+        ctx.line_to(x + w, 330)
+        ctx.close_path()
+        ctx.set_source_rgb(*mix(["#6a4a5a", "#4a5a7a", "#7a5a4a"][i % 3], "#101a40", 0.4))
+        ctx.fill()
+        for r in range(3):
+            if s.rng.random() < 0.8:
+                s.window(x + w * 0.3, 330 - h + 20 + r * 40, w * 0.35, 20, "#ffc866", bars=False, glow=0.3)
+        x += w
+    # frozen river
+    ctx.rectangle(0, 420, W, H)
+    g = cairo.LinearGradient(0, 420, 0, H)
+    g.add_color_stop_rgb(0, *rgb("#8a9ad0"))
+    g.add_color_stop_rgb(1, *rgb("#4a5a98"))
+    ctx.set_source(g)
+    ctx.fill()
+    s.fill_poly([(-20, 330), (300, 336), (420, 380), (460, 430), (-20, 450)], "#e0e8ff", "#9aa8d8")
+    s.fill_poly([(560, 430), (620, 400), (700, 390), (980, 380), (980, 500), (560, 470)], "#e0e8ff", "#9aa8d8")
+    # the stone bridge in three arches
+    ctx.move_to(-20, 330)
+    ctx.line_to(980, 330)
+    ctx.line_to(980, 470)
+    for k in range(3, -1, -1):
+        cx = 120 + k * 250
+        ctx.line_to(cx + 110, 470)
+        ctx.arc_negative(cx, 470, 110, 0, math.pi)
+    ctx.line_to(-20, 470)
+    ctx.close_path()
+    g = cairo.LinearGradient(0, 330, 0, 470)
+    g.add_color_stop_rgb(0, *rgb("#7a7288"))
+    g.add_color_stop_rgb(1, *rgb("#3a3450"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.rectangle(-20, 318, 1000, 16)
+    ctx.set_source_rgb(*rgb("#f0f4ff"))
+    ctx.fill()
+    for k in range(40):
+        ctx.rectangle(k * 26, 300, 6, 20)
+        ctx.set_source_rgb(*rgb("#5a5268"))
+        ctx.fill()
+    # lanterns at both ends
+    for x in (70, 250, 700, 880):
+        ctx.rectangle(x - 3, 240, 6, 80)
+        ctx.set_source_rgb(0.1, 0.1, 0.14)
+        ctx.fill()
+        ctx.rectangle(x - 10, 222, 20, 22)
+        ctx.set_source_rgb(*rgb("#ffe0a0"))
+        ctx.fill()
+        s.glow(x, 233, 80, "#ffb050", 0.7)
+    s.garland_lights(s.sag(70, 236, 250, 236, 22), LIGHTS)
+    s.garland_lights(s.sag(700, 236, 880, 236, 22), LIGHTS)
+    # a couple walking on the ice at the right
+    s.person(760, 560, 70, coat="#c0303a", hat="#f4f4f4", arms=0.1, scarf="#ffffff")
+    s.person(800, 565, 76, coat="#2a4a8a", hat="#c0303a", arms=0.1, scarf="#f2bc2a")
+    s.snowfall(110, 8, 0.6)
+    return s.finish()
+
+
+def day18_owl(seed):
+    s = Scene(seed)
+    s.sky([(0, "#0a1030"), (0.6, "#1e2c5c"), (1, "#36467e")])
+    s.stars(120, 400, 0.9)
+    s.moon(170, 150, 90, halo=0.7)
+    s.apply_glows()  # the owl sits in front of the moon's halo, not inside it
+    s.forest(520, -20, 980, 30, 80, 150, "#101c3c", "#243660", "#8a9ad0")
+    s.snowbank(s.smooth_line(560, [(10, 0.01, 0)]), "#b8c4ec", "#6a78b0")
+    ctx = s.ctx
+    # the branch from the left edge
+    ctx.move_to(-20, 300)
+    ctx.curve_to(100, 290, 200, 300, 330, 282)
+    ctx.set_line_width(22)
+    ctx.set_source_rgb(*rgb("#3a2a24"))
+    ctx.stroke()
+    ctx.move_to(-20, 290)
+    ctx.curve_to(100, 280, 200, 290, 330, 272)
+    ctx.set_line_width(8)
+    ctx.set_source_rgb(*rgb("#f4f6ff"))
+    ctx.stroke()
+    # the owl
+    ox, oy = 200, 286
+    ctx.save()
+    ctx.translate(ox, oy - 70)
+    ctx.scale(48, 72)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    g = cairo.RadialGradient(ox - 10, oy - 100, 5, ox, oy - 70, 80)
+    g.add_color_stop_rgb(0, *rgb("#c8a078"))
+    g.add_color_stop_rgb(1, *rgb("#6a4a30"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.save()
+    ctx.translate(ox, oy - 50)
+    ctx.scale(30, 44)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(*rgb("#eadcc4"))
+    ctx.fill()
+    for k in range(10):
+        ctx.move_to(ox - 18 + (k % 4) * 12, oy - 74 + (k // 4) * 16)
+        ctx.line_to(ox - 14 + (k % 4) * 12, oy - 68 + (k // 4) * 16)
+        ctx.line_to(ox - 10 + (k % 4) * 12, oy - 74 + (k // 4) * 16)
+        ctx.set_source_rgb(*rgb("#8a6a4a"))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    for side in (-1, 1):
+        ctx.move_to(ox + side * 22, oy - 128)
+        ctx.line_to(ox + side * 40, oy - 160)
+        ctx.line_to(ox + side * 44, oy - 120)
+        ctx.close_path()
+        ctx.set_source_rgb(*rgb("#6a4a30"))
+        ctx.fill()
+        ctx.arc(ox + side * 20, oy - 112, 17, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#f4e8c8"))
+        ctx.fill()
+        ctx.arc(ox + side * 20, oy - 112, 11, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#ffb020"))
+        ctx.fill()
+        ctx.arc(ox + side * 20, oy - 112, 6, 0, 2 * math.pi)
+        ctx.set_source_rgb(0.05, 0.05, 0.08)
+        ctx.fill()
+        ctx.arc(ox + side * 20 + 3, oy - 115, 2, 0, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    ctx.move_to(ox - 6, oy - 100)
+    ctx.line_to(ox + 6, oy - 100)
+    ctx.line_to(ox, oy - 86)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#e0a030"))
+    ctx.fill()
+    # a robin on a low holly bush at the right
+    s.snowbank(s.smooth_line(590, [(14, 0.012, 1)]), "#e6ecff", "#98a6d8")
+    for _ in range(70):
+        a = s.rng.uniform(math.pi, 2 * math.pi)
+        r = s.rng.uniform(20, 80)
+        x, y = 800 + r * 1.6 * math.cos(a), 590 + r * 0.9 * math.sin(a)
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.rotate(s.rng.uniform(0, math.pi))
+        ctx.scale(14, 6)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(*mix("#0e3a20", "#2a7a40", s.rng.random()))
+        ctx.fill()
+    for _ in range(14):
+        ctx.arc(800 + s.rng.uniform(-100, 100), 560 + s.rng.uniform(-40, 20), 5, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#e0202a"))
+        ctx.fill()
+    bx, by = 800, 500
+    ctx.save()
+    ctx.translate(bx, by)
+    ctx.scale(26, 20)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(*rgb("#6a5040"))
+    ctx.fill()
+    ctx.arc(bx + 10, by + 4, 14, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#e8502a"))
+    ctx.fill()
+    ctx.arc(bx + 18, by - 14, 12, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#6a5040"))
+    ctx.fill()
+    ctx.arc(bx + 22, by - 16, 2.5, 0, 2 * math.pi)
+    ctx.set_source_rgb(0, 0, 0)
+    ctx.fill()
+    ctx.move_to(bx + 28, by - 14)
+    ctx.line_to(bx + 38, by - 12)
+    ctx.line_to(bx + 28, by - 9)
+    ctx.set_source_rgb(*rgb("#2a2020"))
+    ctx.fill()
+    ctx.move_to(bx - 22, by - 4)
+    ctx.line_to(bx - 44, by - 18)
+    ctx.line_to(bx - 40, by + 2)
+    ctx.fill()
+    s.snowfall(80, 10, 0.6)
+    return s.finish()
+
+
+def day19_fox(seed):
+    s = Scene(seed)
+    s.sky([(0, "#2a3a78"), (0.5, "#8a7ab8"), (0.8, "#f0b0b8"), (1, "#f0b0b8")])
+    s.stars(30, 150, 0.6)
+    s.forest(400, -20, 980, 40, 50, 90, "#5a5a8a", "#7a7aa8", "#e0d8f0")
+    s.snowbank(s.smooth_line(420, [(8, 0.012, 0)]), "#e8e4f8", "#a8a8d8")
+    for x, h in ((40, 460), (120, 380), (250, 430), (310, 300)):
+        birch(s, x, 460 + (x % 40), h, 16)
+    for x, h in ((650, 560), (930, 620)):
+        birch(s, x, 640, h, 22)
+    s.snowbank(s.smooth_line(560, [(16, 0.01, 1), (6, 0.03, 0)]), "#f4f2ff", "#b0b0e0")
+    ctx = s.ctx
+    # the fox sitting at the lower right
+    fx, fy = 790, 590
+    s.shadow(fx, fy + 4, 70, 8)
+    ctx.move_to(fx - 70, fy)
+    ctx.curve_to(fx - 120, fy - 10, fx - 120, fy - 60, fx - 80, fy - 60)
+    ctx.curve_to(fx - 90, fy - 40, fx - 60, fy - 14, fx - 20, fy - 10)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#d8682a"))
+    ctx.fill()
+    ctx.arc(fx - 104, fy - 38, 14, 0, 2 * math.pi)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+    ctx.move_to(fx - 40, fy)
+    ctx.curve_to(fx - 50, fy - 70, fx - 20, fy - 110, fx + 10, fy - 110)
+    ctx.curve_to(fx + 40, fy - 100, fx + 40, fy - 40, fx + 30, fy)
+    ctx.close_path()
+    g = cairo.LinearGradient(fx - 50, 0, fx + 40, 0)
+    g.add_color_stop_rgb(0, *rgb("#f08a3a"))
+    g.add_color_stop_rgb(1, *rgb("#b0481a"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.move_to(fx - 4, fy - 90)
+    ctx.curve_to(fx + 10, fy - 60, fx + 10, fy - 20, fx + 4, fy)
+    ctx.line_to(fx - 16, fy)
+    ctx.curve_to(fx - 20, fy - 40, fx - 18, fy - 70, fx - 4, fy - 90)
+    ctx.set_source_rgb(*rgb("#f8f0e8"))
+    ctx.fill()
+    hx, hy = fx + 8, fy - 124
+    ctx.move_to(hx - 30, hy)
+    ctx.line_to(hx - 26, hy - 40)
+    ctx.line_to(hx - 8, hy - 18)
+    ctx.line_to(hx + 8, hy - 18)
+    ctx.line_to(hx + 26, hy - 40)
+    ctx.line_to(hx + 30, hy)
+    ctx.curve_to(hx + 30, hy + 14, hx + 10, hy + 28, hx, hy + 34)
+    ctx.curve_to(hx - 10, hy + 28, hx - 30, hy + 14, hx - 30, hy)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#e0702a"))
+    ctx.fill()
+    ctx.move_to(hx - 28, hy + 4)
+    ctx.curve_to(hx - 14, hy + 8, hx - 6, hy + 16, hx, hy + 34)
+    ctx.curve_to(hx + 6, hy + 16, hx + 14, hy + 8, hx + 28, hy + 4)
+    ctx.curve_to(hx + 20, hy + 24, hx + 8, hy + 32, hx, hy + 34)
+    ctx.curve_to(hx - 8, hy + 32, hx - 20, hy + 24, hx - 28, hy + 4)
+    ctx.set_source_rgb(*rgb("#f8f0e8"))
+    ctx.fill()
+    for side in (-1, 1):
+        ctx.move_to(hx + side * 12, hy + 2)
+        ctx.curve_to(hx + side * 8, hy - 2, hx + side * 16, hy - 2, hx + side * 18, hy + 2)
+        ctx.set_source_rgb(0.1, 0.06, 0.04)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+    ctx.arc(hx, hy + 32, 4, 0, 2 * math.pi)
+    ctx.set_source_rgb(0.1, 0.06, 0.04)
+    ctx.fill()
+    s.snowfall(60, 4, 0.5)
+    return s.finish(vignette=0.3)
+
+
+def day20_train(seed):
+    s = Scene(seed)
+    s.sky([(0, "#0c1438"), (0.5, "#26346e"), (1, "#5a5a92")])
+    s.stars(150, 300, 0.9)
+    s.mountains(s.ridge_points(250, 90, 0.55), "#6a78a8", "#3a4470", snow="#eef2ff", snow_depth=90)
+    s.mountains(s.ridge_points(330, 50, 0.5), "#3a4a78", "#222c50", snow="#c8d4f0", snow_depth=40)
+    # village lights on the slope at the left
+    for x, b in ((30, 330), (110, 318), (190, 326), (70, 370), (160, 372), (250, 350)):
+        s.house(x, b, 56, 36, wall="#7a4a3a", roof="#2a2030", windows=1, door=False, chimney=False)
+    ctx = s.ctx
+    # valley and viaduct
+    s.snowbank(s.smooth_line(470, [(20, 0.01, 0)]), "#b8c4ec", "#5a68a0")
+    ctx.move_to(540, 380)
+    ctx.line_to(980, 380)
+    ctx.line_to(980, 640)
+    for k in range(4, -1, -1):
+        cx = 560 + k * 100
+        ctx.line_to(cx + 38, 640)
+        ctx.line_to(cx + 38, 470)
+        ctx.arc_negative(cx, 470, 38, 0, math.pi)
+        ctx.line_to(cx - 38, 640)
+    ctx.line_to(540, 640)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#4a4058"))
+    ctx.fill()
+    ctx.rectangle(540, 372, 440, 10)
+    ctx.set_source_rgb(*rgb("#eef2ff"))
+    ctx.fill()
+    # the train with lit carriages
+    for k in range(3):
+        x = 560 + k * 110
+        ctx.rectangle(x, 316, 100, 52)
+        ctx.set_source_rgb(*rgb(["#a02028", "#2a5a3a", "#a02028"][k]))
+        ctx.fill()
+        ctx.rectangle(x - 2, 310, 104, 8)
+        ctx.set_source_rgb(*rgb("#f0f4ff"))
+        ctx.fill()
+        for j in range(4):
+            s.window(x + 8 + j * 23, 328, 16, 18, "#ffd070", bars=False, glow=0.35)
+    x = 890
+    ctx.rectangle(x, 300, 70, 68)
+    ctx.set_source_rgb(*rgb("#1e2230"))
+    ctx.fill()
+    ctx.rectangle(x + 48, 270, 16, 32)
+    ctx.fill()
+    ctx.rectangle(x + 6, 312, 22, 20)
+    ctx.set_source_rgb(*rgb("#ffd070"))
+    ctx.fill()
+    for k in range(7):
+        ctx.arc(x + 50 - k * 26, 250 - k * 10 - 4 * math.sin(k), 14 + k * 4, 0, 2 * math.pi)
+        ctx.set_source_rgba(0.9, 0.92, 1, 0.45 - k * 0.05)
+        ctx.fill()
+    s.glow(960, 334, 60, "#ffe0a0", 0.8)
+    for k in range(8):
+        ctx.arc(560 + k * 52, 370, 6, 0, 2 * math.pi)
+        ctx.set_source_rgb(0.1, 0.1, 0.12)
+        ctx.fill()
+    s.forest(640, 0, 520, 14, 60, 110, "#0e2030", "#24405a", "#b0c0e8")
+    s.snowfall(70, 4, 0.5)
+    return s.finish()
+
+
+def day21_fireplace(seed):
+    s = Scene(seed)
+    ctx = s.ctx
+    ctx.rectangle(0, 0, W, H)
+    g = cairo.LinearGradient(0, 0, 0, H)
+    g.add_color_stop_rgb(0, *rgb("#5a2228"))
+    g.add_color_stop_rgb(1, *rgb("#2a1014"))
+    ctx.set_source(g)
+    ctx.fill()
+    for k in range(24):
+        ctx.rectangle(k * 40, 0, 14, 520)
+        ctx.set_source_rgba(1, 0.8, 0.6, 0.05)
+        ctx.fill()
+    ctx.rectangle(0, 520, W, 120)
+    ctx.set_source_rgb(*rgb("#3a2014"))
+    ctx.fill()
+    # the window with snow falling outside, upper left
+    wx, wy, ww, wh = 40, 60, 260, 290
+    ctx.rectangle(wx, wy, ww, wh)
+    g = cairo.LinearGradient(0, wy, 0, wy + wh)
+    g.add_color_stop_rgb(0, *rgb("#0e1a48"))
+    g.add_color_stop_rgb(1, *rgb("#3a4a8a"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.save()
+    ctx.rectangle(wx, wy, ww, wh)
+    ctx.clip()
+    for _ in range(90):
+        ctx.arc(wx + s.rng.uniform(0, ww), wy + s.rng.uniform(0, wh), s.rng.uniform(1, 3), 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, s.rng.uniform(0.5, 1))
+        ctx.fill()
+    s.fill_poly([(wx, wy + wh - 60), (wx + 120, wy + wh - 80), (wx + ww, wy + wh - 50), (wx + ww, wy + wh),
+                 (wx, wy + wh)], "#c8d4f8", "#7a88c0")
+    s.fir(wx + 200, wy + wh - 60, 120, **FIR_NIGHT)
+    ctx.restore()
+    ctx.set_line_width(10)
+    ctx.set_source_rgb(*rgb("#f0e8dc"))
+    ctx.rectangle(wx, wy, ww, wh)
+    ctx.move_to(wx + ww / 2, wy)
+    ctx.line_to(wx + ww / 2, wy + wh)
+    ctx.stroke()
+    for side, x in ((1, wx - 30), (-1, wx + ww + 30)):
+        ctx.move_to(x, wy - 20)
+        ctx.curve_to(x + side * 40, wy + 100, x + side * 10, wy + 200, x + side * 30, wy + wh + 40)
+        ctx.line_to(x, wy + wh + 40)
+        ctx.close_path()
+        ctx.set_source_rgb(*rgb("#a0202a"))
+        ctx.fill()
+    # fireplace at the right
+    fx, fy, fw, fh = 620, 300, 320, 240
+    ctx.rectangle(fx, fy, fw, fh)
+    ctx.set_source_rgb(*rgb("#b8a890"))
+    ctx.fill()
+    ctx.rectangle(fx - 20, fy - 24, fw + 40, 26)
+    ctx.set_source_rgb(*rgb("#6a3a20"))
+    ctx.fill()
+    ctx.move_to(fx + 60, fy + fh)
+    ctx.line_to(fx + 60, fy + 100)
+    ctx.arc(fx + fw / 2, fy + 100, fw / 2 - 60, math.pi, 0)
+    ctx.line_to(fx + fw - 60, fy + fh)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#1a0a08"))
+    ctx.fill()
+    cx = fx + fw / 2
+    for k, (dx, h, c) in enumerate(((-30, 70, "#ff8a20"), (20, 90, "#ffb030"), (0, 110, "#ff6a10"),
+                                    (-10, 60, "#ffe070"), (30, 50, "#ffe070"))):
+        ctx.move_to(cx + dx - 24, fy + fh - 10)
+        ctx.curve_to(cx + dx - 30, fy + fh - h * 0.6, cx + dx, fy + fh - h * 0.8, cx + dx + 4, fy + fh - h)
+        ctx.curve_to(cx + dx + 10, fy + fh - h * 0.6, cx + dx + 30, fy + fh - h * 0.5, cx + dx + 24, fy + fh - 10)
+        ctx.close_path()
+        ctx.set_source_rgba(*rgb(c), 0.9)
+        ctx.fill()
+    s.glow(cx, fy + fh - 40, 160, "#ff9a30", 0.9)
+    # stockings and a garland on the mantel
+    for k, x in enumerate((fx + 20, fx + 120, fx + 220)):
+        c, t = PRESENTS[k][0], "#f4f4f4"
+        ctx.move_to(x, fy)
+        ctx.line_to(x + 36, fy)
+        ctx.line_to(x + 36, fy + 70)
+        ctx.curve_to(x + 36, fy + 96, x + 10, fy + 100, x - 14, fy + 96)
+        ctx.curve_to(x - 30, fy + 90, x - 20, fy + 70, x, fy + 66)
+        ctx.close_path()
+        ctx.set_source_rgb(*rgb(c))
+        ctx.fill()
+        ctx.rectangle(x - 4, fy - 2, 44, 18)
+        ctx.set_source_rgb(*rgb(t))
+        ctx.fill()
+    for _ in range(240):
+        x = s.rng.uniform(fx - 20, fx + fw + 20)
+        y = fy - 24 + 8 * math.sin((x - fx) / 40) + s.rng.normal(0, 4)
+        ctx.move_to(x, y)
+        a = s.rng.uniform(0, 2 * math.pi)
+        ctx.line_to(x + 12 * math.cos(a), y + 12 * math.sin(a))
+        ctx.set_source_rgb(*mix("#0e3a1e", "#3a9050", s.rng.random()))
+        ctx.set_line_width(3)
+        ctx.stroke()
+    for x in (fx + 40, fx + fw - 40):
+        ctx.rectangle(x - 6, fy - 70, 12, 44)
+        ctx.set_source_rgb(*rgb("#f4ece0"))
+        ctx.fill()
+        ctx.arc(x, fy - 78, 5, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#ffd040"))
+        ctx.fill()
+        s.glow(x, fy - 78, 30, "#ffb040", 0.8)
+    s.glow(480, 560, 380, "#ff8a30", 0.2)
+    return s.finish(vignette=0.5, glints=0)
+
+
+def day22_workshop(seed):
+    s = Scene(seed)
+    s.sky([(0, "#0a1434"), (0.55, "#1c2c64"), (1, "#3a4a8a")])
+    s.stars(160, 300, 0.9)
+    s.aurora([("#4affb0", 0.7, 30, 0.25)], 40, 150)
+    s.snowbank(s.smooth_line(380, [(24, 0.006, 2), (6, 0.03, 0)]), "#d0daf8", "#7a88c0")
+    # the workshop on the hill at the upper left
+    s.house(30, 380, 280, 170, wall="#b0242a", roof="#2a1a24", windows=3, smoke=True, roof_h=110,
+            door_colour="#2a4a2a")
+    ctx = s.ctx
+    ctx.rectangle(110, 192, 120, 34)
+    ctx.set_source_rgb(*rgb("#f2d04a"))
+    ctx.fill()
+    for k in range(5):
+        star_path(ctx, 128 + k * 21, 209, 8, 3.5)
+        ctx.set_source_rgb(*rgb("#b0242a"))
+        ctx.fill()
+    s.garland_lights(s.sag(20, 214, 320, 214, 0, n=2), LIGHTS)
+    s.fir(340, 396, 170, **FIR_NIGHT, lights=LIGHTS, star=True)
+    s.snowbank(s.smooth_line(470, [(18, 0.008, 1)]), "#e6ecff", "#98a6d8")
+    # sleigh loaded with presents at the lower right
+    sx, sy = 660, 560
+    k = 0
+    for px, pw, ph in ((sx + 60, 60, 50), (sx + 120, 54, 70), (sx + 170, 50, 44), (sx + 90, 46, 36)):
+        present(s, px, sy - 20 - (36 if k == 3 else 0), pw, ph, *PRESENTS[k])
+        k += 1
+    ctx.move_to(sx, sy - 70)
+    ctx.curve_to(sx + 10, sy - 20, sx + 40, sy - 10, sx + 230, sy - 10)
+    ctx.line_to(sx + 250, sy - 60)
+    ctx.line_to(sx + 270, sy - 60)
+    ctx.line_to(sx + 250, sy + 10)
+    ctx.line_to(sx + 20, sy + 10)
+    ctx.curve_to(sx - 10, sy + 10, sx - 20, sy - 60, sx, sy - 70)
+    ctx.close_path()
+    g = cairo.LinearGradient(0, sy - 70, 0, sy + 10)
+    g.add_color_stop_rgb(0, *rgb("#e0302a"))
+    g.add_color_stop_rgb(1, *rgb("#7a1014"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.set_line_width(5)
+    ctx.set_source_rgb(*rgb("#f2c84a"))
+    ctx.move_to(sx - 10, sy + 30)
+    ctx.line_to(sx + 270, sy + 30)
+    ctx.curve_to(sx + 300, sy + 30, sx + 300, sy, sx + 280, sy - 6)
+    ctx.move_to(sx + 40, sy + 10)
+    ctx.line_to(sx + 40, sy + 30)
+    ctx.move_to(sx + 200, sy + 10)
+    ctx.line_to(sx + 200, sy + 30)
+    ctx.stroke()
+    s.fir(940, 600, 200, **FIR_NIGHT)
+    s.snowfall(90, 6, 0.6)
+    return s.finish()
+
+
+def day23_street(seed):
+    s = Scene(seed)
+    s.sky([(0, "#0e1640"), (0.5, "#24306a"), (1, "#3a4680")])
+    s.stars(60, 160, 0.7)
+    ctx = s.ctx
+    vp = (480, 330)
+    # shopfronts receding on both sides
+    for side in (-1, 1):
+        for k in range(5):
+            t0, t1 = k / 5, (k + 1) / 5
+            f0, f1 = 1 - t0 * 0.8, 1 - t1 * 0.8
+            x0 = vp[0] + side * 480 * f0
+            x1 = vp[0] + side * 480 * f1
+            top0, top1 = vp[1] - 320 * f0, vp[1] - 320 * f1
+            bot0, bot1 = vp[1] + 300 * f0, vp[1] + 300 * f1
+            col = ["#8a4a3a", "#4a5a7a", "#c08a4a", "#6a4a6a", "#3a6a5a"][(k + (side > 0)) % 5]
+            s.silhouette_path([(x0, top0), (x1, top1), (x1, bot1), (x0, bot0)], mix(col, "#101830", 0.2 + t0 * 0.4))
+            # lit shop window
+            wy0 = lambda f: vp[1] + 60 * f  # noqa: E731
+            wy1 = lambda f: vp[1] + 220 * f  # noqa: E731
+            xa = x0 + (x1 - x0) * 0.15
+            xb = x0 + (x1 - x0) * 0.85
+            fa, fb = f0 + (f1 - f0) * 0.15, f0 + (f1 - f0) * 0.85
+            s.silhouette_path([(xa, wy0(fa)), (xb, wy0(fb)), (xb, wy1(fb)), (xa, wy1(fa))], "#ffd080")
+            s.glow((xa + xb) / 2, (wy0(fa) + wy1(fa)) / 2, 60 * fa, "#ffb050", 0.35)
+            # upstairs windows
+            for r in range(2):
+                ya, yb = vp[1] - (240 - r * 100) * fa, vp[1] - (240 - r * 100) * fb
+                s.silhouette_path([(xa, ya), (xb, yb), (xb, yb + 50 * fb), (xa, ya + 50 * fa)], "#f0b860")
+            # snowy roof line
+            ctx.move_to(x0, top0)
+            ctx.line_to(x1, top1)
+            ctx.set_source_rgb(0.93, 0.95, 1)
+            ctx.set_line_width(10 * f0)
+            ctx.stroke()
+    # the snowy street
+    s.fill_poly([(0, 640), (960, 640), (vp[0] + 96, vp[1] + 60), (vp[0] - 96, vp[1] + 60)], "#a8b0d8", "#e8ecff")
+    for k in range(4):
+        f = 1 - k * 0.22
+        s.garland_lights(s.sag(vp[0] - 480 * f, vp[1] - 200 * f, vp[0] + 480 * f, vp[1] - 200 * f, 40 * f),
+                         LIGHTS, spacing=16 * f + 4, r=2.6 * f)
+    for x, b, h, coat in ((660, 600, 90, "#c0303a"), (720, 590, 84, "#2a5a9a"), (830, 610, 96, "#3a7a4a")):
+        s.person(x, b, h, coat=coat, hat="#f4f4f4", arms=0.15, scarf="#ffd04a")
+    s.snowfall(160, 14, 0.7)
+    return s.finish()
+
+
+def day24_christmas_eve(seed):
+    s = Scene(seed)
+    ctx = s.ctx
+    ctx.rectangle(0, 0, W, H)
+    g = cairo.LinearGradient(0, 0, 0, H)
+    g.add_color_stop_rgb(0, *rgb("#3a1a2a"))
+    g.add_color_stop_rgb(1, *rgb("#1a0c14"))
+    ctx.set_source(g)
+    ctx.fill()
+    for k in range(40):
+        for j in range(16):
+            star_path(ctx, 12 + k * 24 + (j % 2) * 12, 20 + j * 34, 4, 1.8)
+            ctx.set_source_rgba(1, 0.85, 0.5, 0.1)
+            ctx.fill()
+    ctx.rectangle(0, 540, W, 100)
+    ctx.set_source_rgb(*rgb("#4a2818"))
+    ctx.fill()
+    # window with the night outside, upper right
+    wx, wy, ww, wh = 660, 60, 250, 250
+    ctx.rectangle(wx, wy, ww, wh)
+    g = cairo.LinearGradient(0, wy, 0, wy + wh)
+    g.add_color_stop_rgb(0, *rgb("#0a1236"))
+    g.add_color_stop_rgb(1, *rgb("#2a3a7a"))
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.save()
+    ctx.rectangle(wx, wy, ww, wh)
+    ctx.clip()
+    for _ in range(70):
+        ctx.arc(wx + s.rng.uniform(0, ww), wy + s.rng.uniform(0, wh), s.rng.uniform(0.6, 2.4), 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, s.rng.uniform(0.4, 1))
+        ctx.fill()
+    star_path(ctx, wx + 190, wy + 60, 16, 6)
+    ctx.set_source_rgb(*rgb("#fff0b0"))
+    ctx.fill()
+    s.glow(wx + 190, wy + 60, 50, "#fff0b0", 0.6)
+    s.fill_poly([(wx, wy + wh - 50), (wx + 140, wy + wh - 70), (wx + ww, wy + wh - 40), (wx + ww, wy + wh),
+                 (wx, wy + wh)], "#c8d4f8", "#7a88c0")
+    ctx.restore()
+    ctx.set_line_width(10)
+    ctx.set_source_rgb(*rgb("#f0e4d0"))
+    ctx.rectangle(wx, wy, ww, wh)
+    ctx.move_to(wx + ww / 2, wy)
+    ctx.line_to(wx + ww / 2, wy + wh)
+    ctx.move_to(wx, wy + wh / 2)
+    ctx.line_to(wx + ww, wy + wh / 2)
+    ctx.stroke()
+    ctx.rectangle(wx - 20, wy + wh, ww + 40, 16)
+    ctx.set_source_rgb(*rgb("#f0e4d0"))
+    ctx.fill()
+    for k, x in enumerate((wx + 40, wx + 90, wx + 160, wx + 210)):
+        h = (40, 56, 48, 34)[k]
+        ctx.rectangle(x - 6, wy + wh - h, 12, h)
+        ctx.set_source_rgb(*rgb("#f4ece0"))
+        ctx.fill()
+        ctx.arc(x, wy + wh - h - 8, 5, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#ffd040"))
+        ctx.fill()
+        s.glow(x, wy + wh - h - 8, 30, "#ffb040", 0.9)
+    # the great tree at the left, lit and crowned
+    s.fir(180, 560, 500, w=300, dark="#0e3a22", light="#3a8a52", snow=None, tiers=8, lights=LIGHTS, star=True)
+    for _ in range(26):
+        t = s.rng.uniform(0.15, 0.9)
+        y = 60 + 440 * t
+        x = 180 + s.rng.uniform(-1, 1) * 150 * (0.25 + 0.7 * t) * 0.75
+        c = PRESENTS[s.rng.integers(6)][0]
+        ctx.arc(x, y, 8, 0, 2 * math.pi)
+        g = cairo.RadialGradient(x - 3, y - 3, 1, x, y, 9)
+        g.add_color_stop_rgb(0, *mix(c, "#ffffff", 0.5))
+        g.add_color_stop_rgb(1, *mix(c, "#000000", 0.3))
+        ctx.set_source(g)
+        ctx.fill()
+    s.garland_lights(s.sag(90, 300, 280, 330, 10), ["#ffe080"], spacing=10, r=1.8)
+    s.garland_lights(s.sag(70, 420, 300, 450, 12), ["#ffe080"], spacing=10, r=1.8)
+    s.glow(180, 300, 260, "#ffb060", 0.25)
+    # presents under the window at the right
+    for k, (x, w, h) in enumerate(((640, 90, 70), (740, 70, 100), (820, 100, 60), (700, 60, 40), (900, 50, 50))):
+        present(s, x, 600 if k != 3 else 610, w, h, *PRESENTS[k % 6])
+    return s.finish(vignette=0.45, glints=0)
+
+
+def day25_morning(seed):
+    s = Scene(seed)
+    s.sky([(0, "#3a7ad8"), (0.5, "#8ac0f0"), (0.8, "#e8f0ff"), (1, "#e8f0ff")])
+    s.glow(120, 90, 160, "#fff4c0", 0.9)
+    ctx = s.ctx
+    ctx.arc(120, 90, 40, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#fffbe8"))
+    ctx.fill()
+    s.mountains(s.ridge_points(330, 60, 0.5), "#a8c4f0", "#c8dcf8", snow="#ffffff", snow_depth=70)
+    s.snowbank(s.smooth_line(390, [(14, 0.008, 1)]), "#ffffff", "#c8dcf8")
+    # the house at the left with a wreath on the door
+    s.house(60, 390, 220, 150, wall="#c83a30", roof="#5a3a3a", windows=3, smoke=True, snow="#ffffff",
+            door_colour="#2a6a3a")
+    cx, cy = 170, 300
+    ctx.arc(cx, cy, 12, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#1e7a36"))
+    ctx.set_line_width(7)
+    ctx.stroke()
+    ctx.arc(cx, cy + 12, 3, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#e0242e"))
+    ctx.fill()
+    for x, b, h in ((24, 400, 150), (310, 396, 130)):
+        s.fir(x, b, h, dark="#1e5a3a", light="#4aa06a", snow="#ffffff")
+    s.snowbank(s.smooth_line(480, [(20, 0.007, 2), (8, 0.025, 1)]), "#ffffff", "#b8d0f4")
+    # children with a new sled and a snowman at the lower right
+    s.person(700, 590, 80, coat="#e0302a", hat="#2a6ad8", arms=0.9, scarf="#ffffff")
+    s.person(780, 600, 70, coat="#2a8a4a", hat="#f2bc2a", arms=0.6, scarf="#e0302a")
+    ctx.rectangle(800, 594, 110, 10)
+    ctx.set_source_rgb(*rgb("#c0302a"))
+    ctx.fill()
+    ctx.move_to(796, 612)
+    ctx.line_to(916, 612)
+    ctx.curve_to(930, 612, 930, 596, 920, 594)
+    ctx.set_line_width(4)
+    ctx.set_source_rgb(*rgb("#3a2a20"))
+    ctx.stroke()
+    present(s, 830, 594, 44, 36, *PRESENTS[1])
+    for cy2, r in ((540, 40), (490, 30), (448, 22)):
+        ctx.arc(900, cy2, r, 0, 2 * math.pi)
+        g = cairo.RadialGradient(890, cy2 - r * 0.4, 2, 900, cy2, r)
+        g.add_color_stop_rgb(0, 1, 1, 1)
+        g.add_color_stop_rgb(1, *rgb("#b8ccf0"))
+        ctx.set_source(g)
+        ctx.fill()
+    ctx.move_to(900, 450)
+    ctx.line_to(924, 454)
+    ctx.line_to(900, 458)
+    ctx.set_source_rgb(*rgb("#f07a1a"))
+    ctx.fill()
+    ctx.rectangle(878, 408, 44, 8)
+    ctx.rectangle(886, 380, 28, 30)
+    ctx.set_source_rgb(*rgb("#2a2a3a"))
+    ctx.fill()
+    s.fir(640, 500, 110, dark="#1e5a3a", light="#4aa06a", snow="#ffffff", lights=LIGHTS)
+    s.snowfall(30, 0, 0.4)
+    return s.finish(vignette=0.18, warmth=0.02, glints=1400)
+
+
+SCENES = [day13_sledding, day14_lighthouse, day15_cabin, day16_windmill, day17_bridge, day18_owl, day19_fox,
+          day20_train, day21_fireplace, day22_workshop, day23_street, day24_christmas_eve, day25_morning]
