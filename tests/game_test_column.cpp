@@ -203,19 +203,27 @@ TEST(Column, StarRollOnlyFromTheThirdDoorOnceThirtyOneColumnsPassed) {
   }
 }
 
-TEST(Column, StarColumnsComeAtTheThirdDoorButNeverAtTheFirstTwo) {
-  for (int door : {0, 1, 2}) {
-    fresh_game(door);
+TEST(Column, StarRollSucceedsBelowSixInAHundred) {
+  int seen[100] = {};
+  for (unsigned seed = 1; seed <= 3000; seed++) {
+    fresh_game(2);
     game_state.state = state_playing;
-    int stars = 0;
-    for (int i = 0; i < 5000; i++) {
-      spawn_column();
-      stars += game_state.next_star;
-    }
-    if (door < 2)
-      EXPECT_EQ(stars, 0);
-    else
-      EXPECT_GT(stars, 0);
+    game_state.star_wait = 31;
+    srand(seed);
+    int r = rand() % 100;
+    seen[r] = 1;
+    srand(seed);
+    spawn_column();
+    ASSERT_EQ(game_state.next_star, r < 6 ? 1 : 0) << "roll " << r;
+    ASSERT_EQ(game_state.star_wait, r < 6 ? 0 : 32) << "roll " << r;
+  }
+  EXPECT_TRUE(seen[5] && seen[6]);
+
+  fresh_game(1);
+  game_state.state = state_playing;
+  for (int i = 0; i < 1000; i++) {
+    spawn_column();
+    ASSERT_EQ(game_state.next_star, 0) << "never at the second door";
   }
 }
 

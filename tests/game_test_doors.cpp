@@ -171,6 +171,9 @@ TEST(Celebration, BaublesFallFromTheTopAndLeaveBelowTheCanvas) {
   EXPECT_EQ(b.y, 20 + b.speed) << "moves in the tick it starts";
   EXPECT_GE(b.speed, 1.5f);
   EXPECT_LE(b.speed, 3.0f);
+  float sway = b.sway;
+  run_ticks(1);
+  EXPECT_EQ(b.sway, sway + 0.05f);
 
   celebration_bauble slow{};
   slow.y = 20;
