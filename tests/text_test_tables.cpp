@@ -111,7 +111,8 @@ void check_language(int i) {
 }
 
 TEST(language_tables, every_language_follows_the_rules) {
-  for (int i = 0; i < language_count; ++i) check_language(i);
+  for (int i = 0; i < language_count; ++i)
+    check_language(i);
 }
 
 } // namespace
