@@ -79,6 +79,20 @@ case_home() {
   run --test 1 --bane 25
   expect_eq "door with settings da" "bane 1" "$(grep -o 'bane [0-9]*' <<<"$out")"
 
+  # The table read at start-up is the one the title screen shows: the
+  # default table written out changes nothing, another name does.
+  rm -f "$data/indstillinger.txt"
+  run --titelbillede "$work/a.bmp" --sprog en
+  printf '%s\n' "20000 13 Pondo" "18000 12 Julemanden" "16000 11 Rudolf" "14000 10 Nissemor" \
+    "12000 9 Gårdnissen" "10000 8 Pebernød" "8000 7 Klejnen" "6000 6 Risalamande" "4000 5 Julestjernen" \
+    "2000 4 Grankoglen" >"$data/rekorder.txt"
+  run --titelbillede "$work/b.bmp" --sprog en
+  cmp -s a.bmp.2.bmp b.bmp.2.bmp || fail "the default table from the file looks different"
+  sed -i '1s/.*/99999 25 Tester/' "$data/rekorder.txt"
+  run --titelbillede "$work/c.bmp" --sprog en
+  [ -s c.bmp.2.bmp ] || fail "no high-score picture"
+  cmp -s a.bmp.2.bmp c.bmp.2.bmp && fail "a changed high-score file is not shown"
+
   # Garbage, binary and overlong data files are tolerated.
   head -c 4000 /dev/urandom >"$data/rekorder.txt"
   { printf 'sprog '; head -c 3000 /dev/urandom; printf '\nsprog\n'; } >"$data/indstillinger.txt"
