@@ -89,3 +89,44 @@ TEST(DayPictures, ThumbnailIsATruncatingBoxFilter) {
   EXPECT_EQ(px(2, 0)[2], 0); // 255 / 256
   EXPECT_EQ(px(30, 20)[3], 255);
 }
+
+// The software renderer keeps stretched pictures; the frame must not change.
+TEST(StretchedPictures, KeptCopiesMatchDirectStretching) {
+  render_surface();
+  SDL_Renderer *renderer = render_context.renderer;
+  SDL_Surface *surface = render_surface();
+  SDL_Rect title{-52, 0, 1104, 736};
+  struct {
+    bool thumbnail;
+    const SDL_Rect *dest;
+    Uint8 r, g, b, alpha;
+  } cases[] = {{true, nullptr, 70, 75, 95, 255},
+               {false, &title, 255, 255, 255, 255},
+               {false, &title, 255, 255, 255, 4},
+               {false, &title, 255, 255, 255, 131}};
+  for (int door : {0, 9}) {
+    for (auto c : cases) {
+      empty_cache();
+      SDL_Texture *source = c.thumbnail ? day_thumbnail(door) : day_picture(door);
+      auto frame = [&](bool kept) {
+        SDL_SetRenderDrawColor(renderer, 40, 80, 120, 255);
+        SDL_RenderClear(renderer);
+        if (kept) {
+          copy_stretched(source, door, c.dest, c.r, c.g, c.b, c.alpha);
+        } else {
+          SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+          SDL_SetTextureAlphaMod(source, c.alpha);
+          SDL_RenderCopy(renderer, source, nullptr, c.dest);
+          SDL_SetTextureColorMod(source, 255, 255, 255);
+          SDL_SetTextureAlphaMod(source, 255);
+        }
+        SDL_RenderFlush(renderer);
+        return std::vector<unsigned char>((unsigned char *)surface->pixels,
+                                          (unsigned char *)surface->pixels + surface->pitch * surface->h);
+      };
+      std::vector<unsigned char> direct = frame(false);
+      EXPECT_TRUE(frame(true) == direct) << "door " << door << " alpha " << (int)c.alpha;
+      EXPECT_TRUE(frame(true) == direct) << "again, from the kept copy";
+    }
+  }
+}

@@ -82,7 +82,7 @@ static void draw_celebration() {
 static void draw_well_background() {
   const game_record &g = game_state;
   bool red = g.state == state_playing && g.danger_ticks > 0 && (g.danger_ticks / 20) % 2 == 1;
-  fill_rect(352, 76, 296, 618, red ? rgba(200, 40, 40, 240) : rgba(230, 190, 100, 240));
+  fill_ring(352, 76, 296, 618, 4, red ? rgba(200, 40, 40, 240) : rgba(230, 190, 100, 240));
   fill_rect(356, 80, 288, 610, rgba(60, 20, 24, 255));
   fill_rect(362, 86, 276, 598, rgba(8, 14, 30, 215));
   for (int k = 1; k <= 5; k++)
@@ -224,16 +224,15 @@ void draw_playfield_view() {
   const game_record &g = game_state;
   SDL_Renderer *renderer = render_context.renderer;
 
-  SDL_Texture *thumbnail = day_thumbnail(g.door);
-  SDL_SetTextureColorMod(thumbnail, 70, 75, 95);
-  SDL_SetTextureAlphaMod(thumbnail, 255);
-  SDL_RenderCopy(renderer, thumbnail, nullptr, nullptr);
-  SDL_SetTextureColorMod(thumbnail, 255, 255, 255);
+  // A dark, blurred, blue-tinted backdrop: the thumbnail stretched over the canvas.
+  copy_stretched(day_thumbnail(g.door), g.door, nullptr, 70, 75, 95, 255);
 
   fill_rect(0, 0, 1000, 56, rgba(10, 14, 30, 150));
-  fill_rect(12, 52, 976, 656, rgba(6, 8, 20, 170));
-  fill_rect(15, 55, 970, 650, rgba(220, 180, 100, 255));
-  fill_rect(17, 57, 966, 646, rgba(70, 30, 30, 255));
+  // Each layer of the frame covers the middle of the one before, and the
+  // opaque picture covers the last: only the rings show.
+  fill_ring(12, 52, 976, 656, 3, rgba(6, 8, 20, 170));
+  fill_ring(15, 55, 970, 650, 2, rgba(220, 180, 100, 255));
+  fill_ring(17, 57, 966, 646, 3, rgba(70, 30, 30, 255));
   SDL_Rect picture_area{20, 60, 960, 640};
   SDL_RenderCopy(renderer, day_picture(g.door), nullptr, &picture_area);
   SDL_RenderSetClipRect(renderer, &picture_area);

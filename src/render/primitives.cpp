@@ -44,10 +44,20 @@ void draw_glow(rgba_color colour, float x, float y, float size) {
 
 void fill_rect(int x, int y, int width, int height, rgba_color colour) {
   SDL_Rect rect{x, y, width, height};
-  SDL_SetRenderDrawBlendMode(render_context.renderer, SDL_BLENDMODE_BLEND);
+  // An opaque blend writes exactly the colour; without blending the software
+  // renderer fills far faster.
+  SDL_SetRenderDrawBlendMode(render_context.renderer,
+                             colour >> 24 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(render_context.renderer, colour & 255, colour >> 8 & 255, colour >> 16 & 255,
                          colour >> 24 & 255);
   SDL_RenderFillRect(render_context.renderer, &rect);
+}
+
+void fill_ring(int x, int y, int width, int height, int thickness, rgba_color colour) {
+  fill_rect(x, y, width, thickness, colour);
+  fill_rect(x, y + height - thickness, width, thickness, colour);
+  fill_rect(x, y + thickness, thickness, height - 2 * thickness, colour);
+  fill_rect(x + width - thickness, y + thickness, thickness, height - 2 * thickness, colour);
 }
 
 void draw_band(int y, int height) {

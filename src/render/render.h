@@ -48,6 +48,9 @@ void draw_sprite_sized(int sprite_id, int alpha, float x, float y, float width, 
 void draw_sprite_rotated(int sprite_id, int alpha, float x, float y, float size, float angle);
 void draw_glow(rgba_color colour, float x, float y, float size);
 void fill_rect(int x, int y, int width, int height, rgba_color colour);
+// The border of width x height, thickness pixels wide: what remains visible
+// of a fill that an opaque fill inset by thickness covers.
+void fill_ring(int x, int y, int width, int height, int thickness, rgba_color colour);
 void draw_band(int y, int height);
 void draw_title_logo_full(int centre_x, int y, int height);
 void draw_penguin_picture(int centre_x, int y, int height);
@@ -55,6 +58,13 @@ void draw_line(rgba_color colour, float x1, float y1, float x2, float y2, float 
 void draw_snow(int t, int alpha);
 void draw_standard_snow();
 int bauble_sprite(int colour, int timer);
+
+// SDL_RenderCopy of the whole of source to dest (null: the canvas) with
+// colour and alpha modulation, both reset to 255 afterwards.  key names the
+// source's content (the picture index), since a texture's address can be
+// reused.
+void copy_stretched(SDL_Texture *source, int key, const SDL_Rect *dest, Uint8 r, Uint8 g, Uint8 b,
+                    Uint8 alpha);
 
 // ---- playfield view and screens ----
 

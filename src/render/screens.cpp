@@ -17,16 +17,12 @@ static const rgba_color white = rgba(255, 255, 255, 255);
 
 static void draw_picture_page(int t) {
   int page = (t / 480) % 25;
+  // Scaled by 1.15 to the canvas height, centred, 52 pixels cut at each side.
   SDL_Rect canvas{-52, 0, 1104, 736};
-  SDL_Texture *picture = day_picture(page);
-  SDL_SetTextureAlphaMod(picture, 255);
-  SDL_RenderCopy(render_context.renderer, picture, nullptr, &canvas);
-  if (t % 480 > 420) {
-    SDL_Texture *next = day_picture(page + 1);
-    SDL_SetTextureAlphaMod(next, (Uint8)((t % 480 - 420) * 255 / 60));
-    SDL_RenderCopy(render_context.renderer, next, nullptr, &canvas);
-    SDL_SetTextureAlphaMod(next, 255);
-  }
+  copy_stretched(day_picture(page), page, &canvas, 255, 255, 255, 255);
+  if (t % 480 > 420)
+    copy_stretched(day_picture(page + 1), (page + 1) % 25, &canvas, 255, 255, 255,
+                   (t % 480 - 420) * 255 / 60);
 }
 
 // Returns the y of the salute banner under the logo.

@@ -1,0 +1,121 @@
+// Frame costs with the software renderer on one core.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "game.h"
+#include "languages.h"
+#include "render.h"
+#include "shell.h"
+
+static SDL_Surface *surface = nullptr;
+
+static void free_textures() {
+  for (SDL_Texture *t :
+       {render_context.sprite_atlas, render_context.glow_atlas, render_context.title_logo_full,
+        render_context.penguin_picture, render_context.small_font_atlas, render_context.large_font_atlas,
+        render_context.white_texture})
+    if (t) SDL_DestroyTexture(t);
+}
+
+static void ensure_renderer() {
+  if (surface) return;
+  SDL_Init(0);
+  select_language("da");
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
+  create_textures(SDL_CreateSoftwareRenderer(surface));
+}
+
+// A full well mid-clearing, a falling column, 400 live particles, a chain
+// message and a danger flash: every layer of the game screen at once.
+static void busy_game_state() {
+  reset_game_state();
+  start_door(4);
+  game_record &g = game_state;
+  g.state = state_playing;
+  g.state_ticks = 500;
+  g.danger_ticks = 25;
+  for (int r = 0; r < well_rows; r++)
+    for (int c = 0; c < well_columns; c++) {
+      g.playfield[r][c] = (r * 7 + c * 3) % 7;
+      g.marks[r][c] = (r + c) % 3 == 0;
+    }
+  g.play_phase = phase_clearing;
+  g.phase_ticks = 5;
+  g.message_ticks = 60;
+  g.message_id = 29;
+  g.chain_shown = 3;
+  for (int i = 0; i < max_particles; i++)
+    g.particles[i] = particle{100.0f + (i * 37) % 800,
+                              80.0f + (i * 53) % 600,
+                              0,
+                              0,
+                              (float)(i * 11),
+                              0,
+                              10 + i % 50,
+                              i % 3 == 0,
+                              i % 7};
+}
+
+static void clear() {
+  SDL_SetRenderDrawColor(render_context.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(render_context.renderer);
+}
+
+static void BM_game_screen_frame(benchmark::State &state) {
+  ensure_renderer();
+  busy_game_state();
+  for (auto _ : state) {
+    clear();
+    draw_game_screen();
+    SDL_RenderPresent(render_context.renderer);
+  }
+}
+BENCHMARK(BM_game_screen_frame)->Unit(benchmark::kMillisecond);
+
+static void BM_title_screen_frame(benchmark::State &state) {
+  ensure_renderer();
+  screen_ticks = 450; // high-score page while the next picture fades in
+  day_picture(0), day_picture(1);
+  for (auto _ : state) {
+    clear();
+    draw_title_screen();
+    SDL_RenderPresent(render_context.renderer);
+  }
+}
+BENCHMARK(BM_title_screen_frame)->Unit(benchmark::kMillisecond);
+
+static void BM_textures_ready(benchmark::State &state) {
+  ensure_renderer();
+  for (auto _ : state) {
+    free_textures();
+    create_textures(render_context.renderer);
+  }
+}
+BENCHMARK(BM_textures_ready)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_snapshot(benchmark::State &state) {
+  ensure_renderer();
+  busy_game_state();
+  char path[64];
+  snprintf(path, sizeof path, "/tmp/snovari_bench_%d.bmp", (int)getpid());
+  for (auto _ : state) {
+    clear();
+    draw_game_screen();
+    SDL_RenderPresent(render_context.renderer);
+    SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
+  }
+  remove(path);
+}
+BENCHMARK(BM_snapshot)->Unit(benchmark::kMillisecond);
+
+static void BM_day_picture_miss(benchmark::State &state) {
+  ensure_renderer();
+  int i = 0;
+  for (auto _ : state)
+    day_picture(i++); // three slots: every lookup of a new index decodes
+}
+BENCHMARK(BM_day_picture_miss)->Unit(benchmark::kMillisecond);
