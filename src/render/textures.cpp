@@ -4,6 +4,9 @@
 #define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 
+#include <cstdlib>
+#include <thread>
+
 #include "assets.h"
 #include "render.h"
 
@@ -29,48 +32,93 @@ static SDL_Texture *texture_from_pixels(const unsigned char *pixels, int width, 
   return texture;
 }
 
-static unsigned char *decode_image(const unsigned char *bytes, int length, int *width, int *height) {
+namespace {
+struct decoded_image {
+  unsigned char *pixels; // 8-bit RGBA, null when decoding failed
+  int width, height;
+  const char *failure;
+};
+} // namespace
+
+// What stb_image gives when asked for 4 channels, without its general
+// per-pixel conversion: grey, grey + alpha and RGB images are widened here
+// in place, from the last pixel backwards.
+static decoded_image decode_rgba(const unsigned char *bytes, int length) {
+  decoded_image image{nullptr, 0, 0, nullptr};
   int channels = 0;
-  unsigned char *pixels = stbi_load_from_memory(bytes, length, width, height, &channels, 4);
-  if (!pixels) SDL_Log("Kunne ikke læse indlejret billede: %s", stbi_failure_reason());
-  return pixels;
+  unsigned char *pixels = stbi_load_from_memory(bytes, length, &image.width, &image.height, &channels, 0);
+  if (!pixels) {
+    image.failure = stbi_failure_reason();
+    return image;
+  }
+  if (channels != 4) {
+    size_t count = (size_t)image.width * image.height;
+    unsigned char *wide = (unsigned char *)realloc(pixels, count * 4);
+    if (!wide) {
+      stbi_image_free(pixels);
+      image.failure = "outofmem";
+      return image;
+    }
+    pixels = wide;
+    for (size_t i = count; i-- > 0;) {
+      const unsigned char *src = pixels + i * channels;
+      unsigned char r = src[0], g = src[0], b = src[0], a = 255;
+      if (channels == 2) a = src[1];
+      if (channels == 3) g = src[1], b = src[2];
+      unsigned char *dst = pixels + i * 4;
+      dst[0] = r, dst[1] = g, dst[2] = b, dst[3] = a;
+    }
+  }
+  image.pixels = pixels;
+  return image;
 }
 
-SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length) {
-  int width = 0, height = 0;
-  unsigned char *pixels = decode_image(bytes, length, &width, &height);
-  if (!pixels) return nullptr;
-  SDL_Texture *texture = texture_from_pixels(pixels, width, height);
-  stbi_image_free(pixels);
+static SDL_Texture *texture_from_image(decoded_image &image) {
+  if (!image.pixels) {
+    SDL_Log("Kunne ikke læse indlejret billede: %s", image.failure);
+    return nullptr;
+  }
+  SDL_Texture *texture = texture_from_pixels(image.pixels, image.width, image.height);
+  stbi_image_free(image.pixels);
+  image.pixels = nullptr;
   return texture;
 }
 
-static SDL_Texture *load_asset(const char *name) {
-  int length = 0;
-  const unsigned char *bytes = asset_bytes(name, &length);
-  return load_embedded_texture(bytes, length);
+SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length) {
+  decoded_image image = decode_rgba(bytes, length);
+  return texture_from_image(image);
 }
 
 void create_textures(SDL_Renderer *renderer) {
   render_context.renderer = renderer;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
-  // The atlas is the largest image by far: decode it once and upload the same
-  // pixels to both of its textures.
-  int length = 0, width = 0, height = 0;
-  const unsigned char *bytes = asset_bytes("sprites.png", &length);
-  unsigned char *atlas = decode_image(bytes, length, &width, &height);
-  if (atlas) {
-    render_context.sprite_atlas = texture_from_pixels(atlas, width, height);
-    render_context.glow_atlas = texture_from_pixels(atlas, width, height);
-    SDL_SetTextureBlendMode(render_context.glow_atlas, SDL_BLENDMODE_ADD);
-    stbi_image_free(atlas);
+  // Decoding is most of the start-up time: the five images decode on their
+  // own threads, and the textures are made here, on the main thread.
+  static const char *const names[5] = {"sprites.png", "title_logo.png", "penguin.png", "fonts/small.png",
+                                       "fonts/large.png"};
+  decoded_image images[5];
+  std::thread workers[5];
+  for (int i = 0; i < 5; i++) {
+    int length = 0;
+    const unsigned char *bytes = asset_bytes(names[i], &length);
+    workers[i] = std::thread([&images, i, bytes, length] { images[i] = decode_rgba(bytes, length); });
   }
+  for (std::thread &worker : workers)
+    worker.join();
 
-  render_context.title_logo_full = load_asset("title_logo.png");
-  render_context.penguin_picture = load_asset("penguin.png");
-  render_context.small_font_atlas = load_asset("fonts/small.png");
-  render_context.large_font_atlas = load_asset("fonts/large.png");
+  // Both atlas textures come from the same decoded pixels.
+  if (images[0].pixels) {
+    render_context.sprite_atlas = texture_from_pixels(images[0].pixels, images[0].width, images[0].height);
+    render_context.glow_atlas = texture_from_image(images[0]);
+    SDL_SetTextureBlendMode(render_context.glow_atlas, SDL_BLENDMODE_ADD);
+  } else {
+    texture_from_image(images[0]);
+  }
+  render_context.title_logo_full = texture_from_image(images[1]);
+  render_context.penguin_picture = texture_from_image(images[2]);
+  render_context.small_font_atlas = texture_from_image(images[3]);
+  render_context.large_font_atlas = texture_from_image(images[4]);
 
   static const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
                                           255, 255, 255, 255, 255, 255, 255, 255};
