@@ -234,7 +234,12 @@ void draw_playfield_view() {
   fill_ring(15, 55, 970, 650, 2, rgba(220, 180, 100, 255));
   fill_ring(17, 57, 966, 646, 3, rgba(70, 30, 30, 255));
   SDL_Rect picture_area{20, 60, 960, 640};
-  SDL_RenderCopy(renderer, day_picture(g.door), nullptr, &picture_area);
+  // The day pictures are opaque, so copying without blending gives the same
+  // pixels and is much cheaper on the software renderer.
+  SDL_Texture *picture = day_picture(g.door);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, picture, nullptr, &picture_area);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer, &picture_area);
 
   if (g.state == state_calendar_done) {
