@@ -158,3 +158,35 @@ TEST(Primitives, TitlePicturesAbsentDrawNothing) {
   render_context.title_logo_full = logo, render_context.penguin_picture = penguin;
   EXPECT_EQ(lit_pixels(), 0);
 }
+
+// Opaque fills take a faster path than a blended fill, and a frame draws only
+// the ring of a fill that an opaque fill then covers; the pixels must be the
+// same as drawing both fills whole with blending.
+TEST(Primitives, FastOpaqueFillsAndRingsMatchBlendedFills) {
+  SDL_Surface *s = render_surface();
+  SDL_Renderer *renderer = render_context.renderer;
+  auto blended_fill = [&](SDL_Rect r, rgba_color c) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c & 255, c >> 8 & 255, c >> 16 & 255, c >> 24);
+    SDL_RenderFillRect(renderer, &r);
+  };
+  auto frame = [&](bool fast) {
+    reset_render_fixture();
+    draw_sprite(0, 0, 255, 300, 300, 384); // a background with texture
+    for (rgba_color c : {rgba(220, 180, 100, 255), rgba(6, 8, 20, 170), rgba(1, 2, 3, 255)}) {
+      rgba_color cover = rgba(70, 30, 30, 255);
+      if (fast) {
+        fill_ring(100, 120, 500, 400, 3, c);
+        fill_rect(103, 123, 494, 394, cover);
+      } else {
+        blended_fill(SDL_Rect{100, 120, 500, 400}, c);
+        blended_fill(SDL_Rect{103, 123, 494, 394}, cover);
+      }
+      draw_sprite(17, 0, 200, 300, 300, 100);
+    }
+    pixel_at(0, 0);
+    return std::string((const char *)s->pixels, s->pitch * s->h);
+  };
+  std::string blended = frame(false);
+  EXPECT_TRUE(frame(true) == blended);
+}
