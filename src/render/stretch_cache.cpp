@@ -2,7 +2,7 @@
 // renderer a linear stretch over the whole canvas costs several milliseconds
 // a frame, so there the stretched pixels are kept in canvas-sized textures
 // and copied 1:1; the result is the same, pixel for pixel.  Accelerated
-// renderers (and a scaled software one) stretch directly.
+// renderers (and a software one drawing to a window) stretch directly.
 #include "render.h"
 
 namespace {
@@ -23,11 +23,12 @@ static bool unscaled_software(SDL_Renderer *renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
   if (!(info.flags & SDL_RENDERER_TARGETTEXTURE) || SDL_GetRenderTarget(renderer)) return false;
-  int w = 0, h = 0;
+  int w = 0, h = 0, logical_w = 0, logical_h = 0;
   float sx = 0, sy = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   SDL_RenderGetScale(renderer, &sx, &sy);
-  return w == 1000 && h == 736 && sx == 1 && sy == 1;
+  SDL_RenderGetLogicalSize(renderer, &logical_w, &logical_h);
+  return w == 1000 && h == 736 && sx == 1 && sy == 1 && logical_w == 0 && logical_h == 0;
 }
 
 static bool same_rect(const SDL_Rect &a, const SDL_Rect &b) {
