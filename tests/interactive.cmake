@@ -1,7 +1,24 @@
 # Interactive game: input logic and name entry without a display, then the
-# real executable under Xvfb driven by xdotool.
+# real executable under Xvfb driven by xdotool, and the desktop files.
 if(TARGET snovari_shell)
-  add_executable(interactive_test interactive_test.cpp interactive_test_names.cpp interactive_test_controller.cpp)
+  add_executable(interactive_test interactive_test.cpp interactive_test_names.cpp interactive_test_controller.cpp
+                                  interactive_test_title.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endif()
+
+if(TARGET snovari)
+  # Each starts its own Xvfb; pictures and logs stay in the build tree.
+  add_test(NAME interactive_xvfb_play
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/play_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-play)
+  add_test(NAME interactive_xvfb_monkey
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/monkey_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-monkey 300)
+  set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
+endif()
+
+add_test(NAME desktop_entry_valid
+         COMMAND desktop-file-validate ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.desktop)
+add_test(NAME metainfo_valid
+         COMMAND appstreamcli validate --no-net ${PROJECT_SOURCE_DIR}/data/org.snovari.Snovari.metainfo.xml)

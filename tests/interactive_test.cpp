@@ -240,4 +240,20 @@ TEST_F(InteractiveTest, NameEntryTakesTextNotButtons) {
   handle_event(t); // text outside the name entry is dropped
   EXPECT_STREQ(entry_name, "a");
 }
+
+TEST(WindowSize, FromScaleOptionOrDesktopHeight) {
+  struct {
+    int scale, desktop_height, width, height;
+  } cases[] = {
+      {2, 700, 2000, 1472},  {1, 2160, 1000, 736},   {3, 0, 3000, 2208},    {0, 1440, 1400, 1030},
+      {0, 1592, 2000, 1472}, {0, 1591, 1400, 1030},  {0, 1151, 1400, 1030}, {0, 1150, 1000, 736},
+      {0, 0, 1000, 736},     {-2, 2160, 2000, 1472}, // a negative scale is automatic
+  };
+  for (auto &c : cases) {
+    int w = 0, h = 0;
+    window_size_for(c.scale, c.desktop_height, &w, &h);
+    EXPECT_EQ(w, c.width) << c.scale << " " << c.desktop_height;
+    EXPECT_EQ(h, c.height) << c.scale << " " << c.desktop_height;
+  }
+}
 } // namespace
