@@ -15,23 +15,68 @@ def day01_village(seed):
     s = Scene(seed)
     s.sky([(0, "#141c46"), (0.35, "#3a3a7a"), (0.62, "#b0708a"), (0.75, "#f0a878"), (1, "#f0a878")])
     s.stars(90, 240, 0.8)
-    s.moon(118, 96, 30, halo=0.5)
+    s.moon(96, 84, 30, halo=0.5)
     s.mountains(s.ridge_points(330, 60, 0.5), "#6a6a9a", "#8a7a9a", snow="#e8d8e8", snow_depth=40)
-    s.snowbank(s.smooth_line(360, [(14, 0.01, 0), (8, 0.023, 1)]), "#c8c8e8", "#8a90c0")
-    # village on the far slope at the left
-    for x, b, w, h, wall in ((24, 372, 70, 52, "#7a3a3a"), (104, 362, 86, 60, "#8a6a4a"),
-                             (198, 370, 64, 48, "#5a4a6a"), (262, 366, 60, 56, "#8a3a3a")):
-        s.house(x, b, w, h, wall=wall, roof="#3a2a40", windows=2, door=False, smoke=True)
-    s.forest(372, 0, 330, 9, 40, 70, "#22304a", "#4a5a7a", "#c8d0f0", tiers=4)
-    # a lane of snow in the middle
-    s.snowbank(s.smooth_line(440, [(12, 0.008, 2), (6, 0.03, 0)]), "#e0e4f8", "#9aa4d0")
+    # the village climbs the hill at the left, round its church
+    hill = [(-20, 250), (80, 252), (200, 270), (300, 300), (380, 340), (460, 372), (980, 380)]
+    s.snowbank(hill, "#d8d8f0", "#9aa0cc", rim="#ffffff")
+    ctx = s.ctx
+    cx = 190
+    ctx.rectangle(cx - 20, 150, 40, 120)
+    ctx.set_source_rgb(*rgb("#d8ccb8"))
+    ctx.fill()
+    ctx.move_to(cx - 26, 152)
+    ctx.line_to(cx, 80)
+    ctx.line_to(cx + 26, 152)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#3a4a6a"))
+    ctx.fill()
+    ctx.move_to(cx - 26, 152)
+    ctx.line_to(cx, 80)
+    ctx.line_to(cx - 10, 152)
+    ctx.close_path()
+    ctx.set_source_rgba(1, 1, 1, 0.85)
+    ctx.fill()
+    ctx.move_to(cx, 80)
+    ctx.line_to(cx, 62)
+    ctx.move_to(cx - 7, 69)
+    ctx.line_to(cx + 7, 69)
+    ctx.set_source_rgb(*rgb("#e8c060"))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    s.window(cx - 7, 176, 14, 22, "#ffd27a", bars=False, glow=0.6)
+    for x, b, w, h, wall in ((-6, 262, 84, 62, "#8a3a3a"), (84, 266, 78, 56, "#c08a4a"), (222, 282, 86, 60, "#5a5a8a"),
+                             (30, 318, 96, 70, "#a85a3a"), (140, 320, 104, 74, "#7a4a6a"), (262, 336, 90, 62, "#b04030")):
+        s.house(x, b, w, h, wall=wall, roof="#3a2a40", windows=2, door=h > 64, smoke=True)
+    for x, b, h in ((124, 276, 70), (210, 290, 60), (318, 300, 80), (12, 330, 66)):
+        s.fir(x, b, h, **FIR_NIGHT)
+    # a lane with lanterns down into the middle
+    s.snowbank(s.smooth_line(420, [(12, 0.008, 2), (6, 0.03, 0)]), "#e0e4f8", "#9aa4d0")
+    for x, y in ((380, 400), (470, 430), (560, 452)):
+        ctx.rectangle(x - 2, y - 46, 4, 48)
+        ctx.set_source_rgb(0.1, 0.1, 0.16)
+        ctx.fill()
+        ctx.rectangle(x - 6, y - 58, 12, 14)
+        ctx.set_source_rgb(*rgb("#ffe0a0"))
+        ctx.fill()
+        s.glow(x, y - 51, 46, "#ffb860", 0.6)
     # the bigger houses close by at the right
     s.house(640, 560, 140, 110, wall="#9a4030", roof="#402030", windows=3, smoke=True)
     s.house(800, 590, 150, 125, wall="#c08a4a", roof="#3a2a3a", windows=3, smoke=True)
     s.fir(612, 600, 170, **FIR_NIGHT)
-    s.fir(940, 620, 190, **FIR_NIGHT)
+    s.fir(940, 620, 190, **FIR_NIGHT, lights=LIGHTS, star=True)
     s.garland_lights(s.sag(650, 452, 780, 452, 16), LIGHTS)
-    s.snowbank(s.smooth_line(600, [(10, 0.01, 1)]), "#eef0ff", "#b0b8e0")
+    s.garland_lights(s.sag(806, 468, 946, 468, 18), LIGHTS)
+    # a fence half buried in the drift
+    for k in range(9):
+        fx = 610 + k * 40
+        ctx.rectangle(fx, 588 + k * 2, 7, 40)
+        ctx.set_source_rgb(*rgb("#4a3030"))
+        ctx.fill()
+        ctx.arc(fx + 3.5, 588 + k * 2, 5, math.pi, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    s.snowbank(s.smooth_line(612, [(8, 0.01, 1)]), "#eef0ff", "#b0b8e0")
     s.snowfall(260, 20, 0.7)
     return s.finish()
 
@@ -127,9 +172,10 @@ def day04_gingerbread(seed):
     s.snowbank(s.smooth_line(430, [(24, 0.008, 0), (8, 0.03, 1)]), "#f0e8ff", "#b0a0d8")
     ctx = s.ctx
     # candy canes along the left path
-    for x, b, h in ((40, 470, 120), (260, 440, 100), (150, 420, 70)):
+    for x, b, h in ((50, 470, 190), (270, 440, 150), (160, 420, 110)):
         ctx.save()
-        ctx.set_line_width(12 * h / 100)
+        ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+        ctx.set_line_width(16 * h / 100)
         ctx.move_to(x, b)
         ctx.line_to(x, b - h)
         ctx.arc_negative(x + 18 * h / 100, b - h, 18 * h / 100, math.pi, 0)
@@ -137,7 +183,7 @@ def day04_gingerbread(seed):
         ctx.set_source_rgb(1, 1, 1)
         ctx.stroke()
         ctx.append_path(path)
-        ctx.set_dash([7 * h / 100, 7 * h / 100])
+        ctx.set_dash([9 * h / 100, 9 * h / 100])
         ctx.set_source_rgb(*rgb("#e0242e"))
         ctx.stroke()
         ctx.restore()
@@ -381,8 +427,28 @@ def day07_harbour(seed):
         ctx.rectangle(x, y, s.rng.uniform(8, 40), 1.6)
         ctx.set_source_rgba(*rgb(c), s.rng.uniform(0.15, 0.5))
         ctx.fill()
+    # the far shore: a snowy hill with a hamlet and a small lighthouse
+    shore = [(380, 404), (470, 376), (590, 352), (720, 344), (850, 352), (980, 332)]
+    s.fill_poly(shore + [(980, 404)], "#dfe6f8", "#7a88b8", 330, 404)
+    for x, b in ((590, 356), (636, 350), (758, 348), (804, 350)):
+        s.house(x, b, 36, 22, wall="#7a4a4a", roof="#2a2030", windows=1, door=False, chimney=False)
+    s.forest(360, 660, 740, 6, 16, 28, "#16284a", "#34486e", "#c8d4f0", tiers=3)
+    ctx.rectangle(926, 300, 12, 36)
+    ctx.set_source_rgb(*rgb("#f0ece4"))
+    ctx.fill()
+    ctx.rectangle(926, 310, 12, 8)
+    ctx.set_source_rgb(*rgb("#c8202a"))
+    ctx.fill()
+    s.glow(932, 298, 30, "#fff0b0", 0.9)
+    # the moon's path on the water
+    for k in range(40):
+        y = 410 + k * 5.8
+        w = 10 + k * 1.4
+        ctx.rectangle(300 - w / 2 + s.rng.normal(0, 4), y, w, 1.8)
+        ctx.set_source_rgba(1, 0.95, 0.8, 0.5 - k * 0.01)
+        ctx.fill()
     # boats with lights at the right
-    for bx, by, bw, hull in ((640, 520, 170, "#b8202a"), (800, 580, 150, "#2a4a8a")):
+    for bx, by, bw, hull in ((620, 520, 200, "#b8202a"), (790, 590, 170, "#2a4a8a")):
         ctx.move_to(bx, by - 30)
         ctx.line_to(bx + bw, by - 30)
         ctx.line_to(bx + bw - 20, by)

@@ -63,7 +63,10 @@ def day13_sledding(seed):
     s.mountains(s.ridge_points(360, 50, 0.5), "#a898c8", "#c8a8c8", snow="#fff0f0", snow_depth=40)
     slope = [(-20, 200), (100, 210), (220, 250), (360, 330), (520, 430), (700, 500), (980, 530)]
     s.fill_poly(slope + [(980, 660), (-20, 660)], "#fff4f0", "#b8b0d8", 200, 640)
-    for x, b, h in ((40, 214, 130), (120, 216, 100), (190, 234, 80)):
+    s.house(96, 214, 110, 70, wall="#b03a2a", roof="#4a2a2a", windows=2, smoke=True, snow="#fff8f8")
+    for x, b, h in ((30, 214, 140), (236, 252, 90), (290, 282, 70)):
+        s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#fff4f4")
+    for x, b, h in ((900, 560, 170), (950, 580, 130)):
         s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#fff4f4")
     ctx = s.ctx
     # sled tracks down the slope
@@ -73,11 +76,12 @@ def day13_sledding(seed):
         ctx.set_source_rgba(0.55, 0.55, 0.8, 0.35)
         ctx.set_line_width(2.5)
         ctx.stroke()
-    for x, y, rot, coat, hat in ((260, 282, 0.45, "#d8202a", "#2a5ad8"), (720, 512, 0.18, "#2a7ad8", "#f2bc2a"),
-                                 (860, 540, 0.1, "#2f9a48", "#d8202a")):
+    for x, y, rot, coat, hat in ((260, 282, 0.45, "#d8202a", "#2a5ad8"), (700, 508, 0.18, "#2a7ad8", "#f2bc2a"),
+                                 (760, 580, 0.1, "#2f9a48", "#d8202a")):
         ctx.save()
         ctx.translate(x, y)
         ctx.rotate(rot)
+        ctx.scale(1.3, 1.3)
         ctx.rectangle(-30, -8, 66, 8)
         ctx.set_source_rgb(*rgb("#8a4a20"))
         ctx.fill()
@@ -87,9 +91,10 @@ def day13_sledding(seed):
         ctx.curve_to(50, 2, 50, -10, 42, -12)
         ctx.set_source_rgb(*rgb("#3a2a20"))
         ctx.stroke()
-        s.person(0, -6, 40, coat=coat, hat=hat, arms=0.9, scarf="#ffffff")
+        s.person(-6, -6, 52, coat=coat, hat=hat, arms=0.9, scarf="#ffffff", sitting=True)
         ctx.restore()
-    s.person(600, 470, 58, coat="#c03aa0", hat="#f4f4f4", arms=0.2, scarf="#ffd04a")
+    s.person(620, 478, 64, coat="#c03aa0", hat="#f4f4f4", arms=0.2, scarf="#ffd04a")
+    s.person(810, 520, 60, coat="#e0a030", hat="#2a5ad8", arms=1.0, scarf="#d8202a")
     s.snowfall(40, 0, 0.5)
     return s.finish(vignette=0.25, warmth=0.02)
 
@@ -554,7 +559,9 @@ def day20_train(seed):
     s.stars(150, 300, 0.9)
     s.mountains(s.ridge_points(250, 90, 0.55), "#6a78a8", "#3a4470", snow="#eef2ff", snow_depth=90)
     s.mountains(s.ridge_points(330, 50, 0.5), "#3a4a78", "#222c50", snow="#c8d4f0", snow_depth=40)
-    # village lights on the slope at the left
+    # village lights on the slope at the left, which the viaduct leaves from
+    s.fill_poly([(-20, 300), (120, 306), (300, 336), (470, 366), (560, 378), (560, 640), (-20, 640)], "#c8d2f0",
+                "#6a78b0")
     for x, b in ((30, 330), (110, 318), (190, 326), (70, 370), (160, 372), (250, 350)):
         s.house(x, b, 56, 36, wall="#7a4a3a", roof="#2a2030", windows=1, door=False, chimney=False)
     ctx = s.ctx
@@ -772,50 +779,131 @@ def day22_workshop(seed):
     return s.finish()
 
 
-def day23_street(seed):
+def day23_toy_shop(seed):
     s = Scene(seed)
-    s.sky([(0, "#0e1640"), (0.5, "#24306a"), (1, "#3a4680")])
-    s.stars(60, 160, 0.7)
+    s.sky([(0, "#0e1640"), (1, "#2a3670")], y1=200)
+    s.stars(50, 60, 0.7, twinkles=2)
     ctx = s.ctx
-    vp = (480, 330)
-    # shopfronts receding on both sides
-    for side in (-1, 1):
-        for k in range(5):
-            t0, t1 = k / 5, (k + 1) / 5
-            f0, f1 = 1 - t0 * 0.8, 1 - t1 * 0.8
-            x0 = vp[0] + side * 480 * f0
-            x1 = vp[0] + side * 480 * f1
-            top0, top1 = vp[1] - 320 * f0, vp[1] - 320 * f1
-            bot0, bot1 = vp[1] + 300 * f0, vp[1] + 300 * f1
-            col = ["#8a4a3a", "#4a5a7a", "#c08a4a", "#6a4a6a", "#3a6a5a"][(k + (side > 0)) % 5]
-            s.silhouette_path([(x0, top0), (x1, top1), (x1, bot1), (x0, bot0)], mix(col, "#101830", 0.2 + t0 * 0.4))
-            # lit shop window
-            wy0 = lambda f: vp[1] + 60 * f  # noqa: E731
-            wy1 = lambda f: vp[1] + 220 * f  # noqa: E731
-            xa = x0 + (x1 - x0) * 0.15
-            xb = x0 + (x1 - x0) * 0.85
-            fa, fb = f0 + (f1 - f0) * 0.15, f0 + (f1 - f0) * 0.85
-            s.silhouette_path([(xa, wy0(fa)), (xb, wy0(fb)), (xb, wy1(fb)), (xa, wy1(fa))], "#ffd080")
-            s.glow((xa + xb) / 2, (wy0(fa) + wy1(fa)) / 2, 60 * fa, "#ffb050", 0.35)
-            # upstairs windows
-            for r in range(2):
-                ya, yb = vp[1] - (240 - r * 100) * fa, vp[1] - (240 - r * 100) * fb
-                s.silhouette_path([(xa, ya), (xb, yb), (xb, yb + 50 * fb), (xa, ya + 50 * fa)], "#f0b860")
-            # snowy roof line
-            ctx.move_to(x0, top0)
-            ctx.line_to(x1, top1)
-            ctx.set_source_rgb(0.93, 0.95, 1)
-            ctx.set_line_width(10 * f0)
-            ctx.stroke()
-    # the snowy street
-    s.fill_poly([(0, 640), (960, 640), (vp[0] + 96, vp[1] + 60), (vp[0] - 96, vp[1] + 60)], "#a8b0d8", "#e8ecff")
-    for k in range(4):
-        f = 1 - k * 0.22
-        s.garland_lights(s.sag(vp[0] - 480 * f, vp[1] - 200 * f, vp[0] + 480 * f, vp[1] - 200 * f, 40 * f),
-                         LIGHTS, spacing=16 * f + 4, r=2.6 * f)
-    for x, b, h, coat in ((660, 600, 90, "#c0303a"), (720, 590, 84, "#2a5a9a"), (830, 610, 96, "#3a7a4a")):
-        s.person(x, b, h, coat=coat, hat="#f4f4f4", arms=0.15, scarf="#ffd04a")
-    s.snowfall(160, 14, 0.7)
+    # the house front: two shops under lit flats
+    ctx.rectangle(0, 60, W, 470)
+    g = cairo.LinearGradient(0, 60, 0, 530)
+    g.add_color_stop_rgb(0, *rgb("#5a3a44"))
+    g.add_color_stop_rgb(1, *rgb("#3a2430"))
+    ctx.set_source(g)
+    ctx.fill()
+    for k in range(30):
+        ctx.rectangle(0, 70 + k * 16, W, 1.5)
+        ctx.set_source_rgba(0, 0, 0, 0.18)
+        ctx.fill()
+    ctx.rectangle(-10, 52, W + 20, 14)
+    ctx.set_source_rgb(*rgb("#f0f4ff"))
+    ctx.fill()
+    for x in (40, 160, 280, 660, 780, 900):
+        s.window(x - 4, 90, 46, 64, "#ffc866", glow=0.3)
+    for side, x0, sign, colour in ((0, 20, "#d81e2c", "#f4f0e8"), (1, 640, "#2a7a4a", "#f4f0e8")):
+        # shop window
+        wx, wy, ww, wh = x0, 250, 300, 210
+        ctx.rectangle(wx - 10, wy - 10, ww + 20, wh + 20)
+        ctx.set_source_rgb(*rgb("#2a1a14"))
+        ctx.fill()
+        ctx.rectangle(wx, wy, ww, wh)
+        g = cairo.RadialGradient(wx + ww / 2, wy + wh * 0.6, 10, wx + ww / 2, wy + wh / 2, ww * 0.7)
+        g.add_color_stop_rgb(0, *rgb("#fff0c0"))
+        g.add_color_stop_rgb(1, *rgb("#d08a40"))
+        ctx.set_source(g)
+        ctx.fill()
+        s.glow(wx + ww / 2, wy + wh / 2, 220, "#ffb050", 0.3)
+        s.apply_glows()  # light spills out of the window without washing out what is inside
+        # striped awning and sign
+        for k in range(10):
+            ctx.move_to(wx - 16 + k * 33.2, wy - 16)
+            ctx.line_to(wx - 16 + (k + 1) * 33.2, wy - 16)
+            ctx.line_to(wx - 8 + (k + 1) * 33.2, wy - 60)
+            ctx.line_to(wx - 8 + k * 33.2, wy - 60)
+            ctx.close_path()
+            ctx.set_source_rgb(*rgb(sign if k % 2 else colour))
+            ctx.fill()
+        ctx.rectangle(wx - 20, wy - 66, ww + 40, 8)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+        s.garland_lights(s.sag(wx - 10, wy - 14, wx + ww + 10, wy - 14, 12), LIGHTS, spacing=13)
+        ctx.save()
+        ctx.rectangle(wx, wy, ww, wh)
+        ctx.clip()
+        if side == 0:
+            # toys: a teddy, a train, presents
+            for dx, dy, r in ((70, 120, 34), (70, 70, 24), (50, 50, 9), (90, 50, 9)):
+                ctx.arc(wx + dx, wy + dy, r, 0, 2 * math.pi)
+                ctx.set_source_rgb(*rgb("#a0602a"))
+                ctx.fill()
+            ctx.arc(wx + 70, wy + 126, 17, 0, 2 * math.pi)
+            ctx.set_source_rgb(*rgb("#c8864a"))
+            ctx.fill()
+            for dx in (62, 78):
+                ctx.arc(wx + dx, wy + 66, 3, 0, 2 * math.pi)
+                ctx.set_source_rgb(0.1, 0.05, 0.05)
+                ctx.fill()
+            for k, c in enumerate(("#d81e2c", "#2a6ad8", "#2f9a48")):
+                ctx.rectangle(wx + 140 + k * 46, wy + 150, 40, 30)
+                ctx.set_source_rgb(*rgb(c))
+                ctx.fill()
+                ctx.arc(wx + 150 + k * 46, wy + 184, 7, 0, 2 * math.pi)
+                ctx.arc(wx + 172 + k * 46, wy + 184, 7, 0, 2 * math.pi)
+                ctx.set_source_rgb(0.1, 0.1, 0.12)
+                ctx.fill()
+            ctx.rectangle(wx + 250, wy + 120, 34, 60)
+            ctx.set_source_rgb(*rgb("#1e2230"))
+            ctx.fill()
+            for px, pw, ph, k in ((140, 60, 50, 3), (210, 40, 70, 4)):
+                present(s, wx + px, wy + 140, pw, ph, *PRESENTS[k])
+        else:
+            # the bakery: shelves of gingerbread and a cake
+            for row in range(2):
+                ctx.rectangle(wx + 10, wy + 90 + row * 70, ww - 20, 6)
+                ctx.set_source_rgb(*rgb("#6a3a1a"))
+                ctx.fill()
+                for k in range(6):
+                    cx, cy = wx + 40 + k * 45, wy + 70 + row * 70
+                    ctx.arc(cx, cy - 10, 9, 0, 2 * math.pi)
+                    ctx.rectangle(cx - 12, cy - 4, 24, 20)
+                    ctx.set_source_rgb(*rgb("#b86a2a"))
+                    ctx.fill()
+                    ctx.move_to(cx - 8, cy + 4)
+                    ctx.line_to(cx + 8, cy + 4)
+                    ctx.set_source_rgb(1, 1, 1)
+                    ctx.set_line_width(2)
+                    ctx.stroke()
+        ctx.restore()
+        ctx.set_line_width(6)
+        ctx.set_source_rgb(*rgb("#2a1a14"))
+        ctx.move_to(wx + ww / 2, wy)
+        ctx.line_to(wx + ww / 2, wy + wh)
+        ctx.stroke()
+        ctx.rectangle(wx - 14, wy + wh + 6, ww + 28, 10)
+        ctx.set_source_rgb(*rgb("#f0f4ff"))
+        ctx.fill()
+    # door with a wreath in the middle
+    ctx.rectangle(410, 300, 140, 230)
+    ctx.set_source_rgb(*rgb("#1e3a2a"))
+    ctx.fill()
+    ctx.arc(480, 360, 26, 0, 2 * math.pi)
+    ctx.set_line_width(12)
+    ctx.set_source_rgb(*rgb("#2a7a3a"))
+    ctx.stroke()
+    # pavement, a lamp post and shoppers
+    s.fill_poly([(0, 520), (W, 520), (W, H), (0, H)], "#e6ecff", "#a8b4dc")
+    ctx.rectangle(598, 330, 8, 280)
+    ctx.set_source_rgb(0.1, 0.1, 0.14)
+    ctx.fill()
+    ctx.rectangle(588, 306, 28, 30)
+    ctx.set_source_rgb(*rgb("#ffe6a8"))
+    ctx.fill()
+    s.glow(602, 320, 110, "#ffb860", 0.7)
+    for x, b, h, coat, hat in ((700, 610, 96, "#c0303a", "#f4f4f4"), (780, 600, 84, "#2a5a9a", "#f2bc2a"),
+                               (900, 620, 104, "#3a7a4a", "#d81e2c")):
+        s.person(x, b, h, coat=coat, hat=hat, arms=0.15, scarf="#ffd04a")
+        present(s, x + h * 0.16, b - h * 0.3, h * 0.2, h * 0.16, *PRESENTS[(x // 100) % 6])
+    s.snowfall(200, 16, 0.7)
     return s.finish()
 
 
@@ -836,8 +924,27 @@ def day24_christmas_eve(seed):
     ctx.rectangle(0, 540, W, 100)
     ctx.set_source_rgb(*rgb("#4a2818"))
     ctx.fill()
+    ctx.save()
+    ctx.translate(620, 600)
+    ctx.scale(330, 34)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(*rgb("#8a1e28"))
+    ctx.fill()
+    # a fir garland with lights along the ceiling
+    for _ in range(900):
+        x = s.rng.uniform(-10, W + 10)
+        y = 14 + 16 * math.sin(x / 96 * math.pi) ** 2 + s.rng.normal(0, 5)
+        a = s.rng.uniform(0, 2 * math.pi)
+        ctx.move_to(x, y)
+        ctx.line_to(x + 14 * math.cos(a), y + 10 * math.sin(a))
+        ctx.set_source_rgb(*mix("#0e3a1e", "#3a9050", s.rng.random()))
+        ctx.set_line_width(3)
+        ctx.stroke()
+    s.garland_lights([(x, 20 + 16 * math.sin(x / 96 * math.pi) ** 2) for x in range(-10, W + 20, 24)],
+                     ["#ffe080", "#ff6a5a"], spacing=24, r=2.4)
     # window with the night outside, upper right
-    wx, wy, ww, wh = 660, 60, 250, 250
+    wx, wy, ww, wh = 660, 76, 250, 240
     ctx.rectangle(wx, wy, ww, wh)
     g = cairo.LinearGradient(0, wy, 0, wy + wh)
     g.add_color_stop_rgb(0, *rgb("#0a1236"))
@@ -902,17 +1009,19 @@ def day24_christmas_eve(seed):
 
 def day25_morning(seed):
     s = Scene(seed)
-    s.sky([(0, "#3a7ad8"), (0.5, "#8ac0f0"), (0.8, "#e8f0ff"), (1, "#e8f0ff")])
-    s.glow(120, 90, 160, "#fff4c0", 0.9)
+    s.sky([(0, "#3a78d0"), (0.45, "#8ab8ec"), (0.62, "#f4dcc8"), (0.7, "#ffe4b0"), (1, "#ffe4b0")])
+    s.glow(120, 80, 110, "#fff0c0", 0.55)
     ctx = s.ctx
-    ctx.arc(120, 90, 40, 0, 2 * math.pi)
+    ctx.arc(120, 80, 34, 0, 2 * math.pi)
     ctx.set_source_rgb(*rgb("#fffbe8"))
     ctx.fill()
+    s.apply_glows()
     s.mountains(s.ridge_points(330, 60, 0.5), "#a8c4f0", "#c8dcf8", snow="#ffffff", snow_depth=70)
     s.snowbank(s.smooth_line(390, [(14, 0.008, 1)]), "#ffffff", "#c8dcf8")
     # the house at the left with a wreath on the door
     s.house(60, 390, 220, 150, wall="#c83a30", roof="#5a3a3a", windows=3, smoke=True, snow="#ffffff",
             door_colour="#2a6a3a")
+    s.garland_lights(s.sag(54, 246, 170, 246, 10) + s.sag(170, 246, 286, 246, 10)[1:], LIGHTS, glow=0.25)
     cx, cy = 170, 300
     ctx.arc(cx, cy, 12, 0, 2 * math.pi)
     ctx.set_source_rgb(*rgb("#1e7a36"))
@@ -949,14 +1058,16 @@ def day25_morning(seed):
     ctx.line_to(900, 458)
     ctx.set_source_rgb(*rgb("#f07a1a"))
     ctx.fill()
-    ctx.rectangle(878, 408, 44, 8)
-    ctx.rectangle(886, 380, 28, 30)
+    ctx.rectangle(878, 424, 44, 7)
+    ctx.rectangle(886, 396, 28, 30)
     ctx.set_source_rgb(*rgb("#2a2a3a"))
     ctx.fill()
-    s.fir(640, 500, 110, dark="#1e5a3a", light="#4aa06a", snow="#ffffff", lights=LIGHTS)
+    s.fir(640, 500, 150, dark="#1e5a3a", light="#4aa06a", snow="#ffffff", lights=LIGHTS, star=True)
+    for k, (x, w, h) in enumerate(((604, 30, 24), (650, 26, 30), (676, 34, 20))):
+        present(s, x, 506, w, h, *PRESENTS[k + 2])
     s.snowfall(30, 0, 0.4)
     return s.finish(vignette=0.18, warmth=0.02, glints=1400)
 
 
 SCENES = [day13_sledding, day14_lighthouse, day15_cabin, day16_windmill, day17_bridge, day18_owl, day19_fox,
-          day20_train, day21_fireplace, day22_workshop, day23_street, day24_christmas_eve, day25_morning]
+          day20_train, day21_fireplace, day22_workshop, day23_toy_shop, day24_christmas_eve, day25_morning]

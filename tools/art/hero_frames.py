@@ -115,8 +115,8 @@ def render_frames():
             elif rot > -40:
                 hx, hy = ox - 40 * scale, oy - 335 * scale
             else:
-                # lying: the head points right
-                hx, hy = ox + 150 * scale, oy - 150 * scale
+                # lying: the head lies right of the body centre, the stars circle above it
+                hx, hy = ox + 70 * scale, oy - 250 * scale
             ctx.translate(hx, hy)
             ctx.scale(scale, scale)
             draw_daze_stars(ctx, 0, 0, 0.6 * i)

@@ -97,6 +97,14 @@ class Scene:
         coarse = np.asarray(Image.fromarray(((coarse + 0.5) * 255).astype(np.uint8)).resize((W, H), Image.BICUBIC),
                             np.float32) / 255 - 0.5
         img = img * (1 + grain * fine[..., None] * 4 + 0.06 * coarse[..., None])
+        # wind-combed drifts: long soft streaks of light and shade on the snow only
+        lum = img.mean(axis=2)
+        sat = img.max(axis=2) - img.min(axis=2)
+        snow = np.clip((lum - 0.5) * 5, 0, 1) * np.clip((0.3 - sat) * 6, 0, 1)
+        streak = gaussian(rng.random((H // 10, W // 40)).astype(np.float32), 0.8) - 0.5
+        streak = np.asarray(Image.fromarray(((streak + 0.5) * 255).astype(np.uint8)).resize((W, H), Image.BICUBIC),
+                            np.float32) / 255 - 0.5
+        img = img * (1 + 0.16 * streak * snow)[..., None]
         yy, xx = np.mgrid[0:H, 0:W].astype(np.float32)
         d = np.sqrt(((xx - W / 2) / (W * 0.62)) ** 2 + ((yy - H * 0.45) / (H * 0.72)) ** 2)
         img *= (1 - vignette * np.clip(d - 0.45, 0, 1) ** 1.6)[..., None]
@@ -429,20 +437,28 @@ class Scene:
         ctx.fill()
         self.glow(x + w / 2, y + h / 2, max(w, h) * 1.3, lit, glow)
 
-    def person(self, x, base, h, coat="#c0303a", hat="#2a4a8a", lean=0.0, arms=0.3, scarf=None, skating=False):
+    def person(self, x, base, h, coat="#c0303a", hat="#2a4a8a", lean=0.0, arms=0.3, scarf=None, skating=False,
+               sitting=False):
         """A small rounded figure in winter clothes, from the side."""
         ctx = self.ctx
         ctx.save()
         ctx.translate(x, base)
         ctx.rotate(lean)
         u = h / 10
+        if sitting:
+            ctx.translate(0, u * 2.6)
         # legs
         ctx.set_line_width(u * 1.1)
         ctx.set_source_rgb(0.12, 0.12, 0.2)
-        ctx.move_to(-u * 0.7, -u * 3.2)
-        ctx.line_to(-u * (1.8 if skating else 0.9), -u * 0.2)
-        ctx.move_to(u * 0.6, -u * 3.2)
-        ctx.line_to(u * (1.6 if skating else 0.8), -u * 0.2)
+        if sitting:
+            ctx.move_to(-u * 0.4, -u * 3.0)
+            ctx.line_to(u * 3.4, -u * 2.9)
+            ctx.line_to(u * 3.8, -u * 2.0)
+        else:
+            ctx.move_to(-u * 0.7, -u * 3.2)
+            ctx.line_to(-u * (1.8 if skating else 0.9), -u * 0.2)
+            ctx.move_to(u * 0.6, -u * 3.2)
+            ctx.line_to(u * (1.6 if skating else 0.8), -u * 0.2)
         ctx.stroke()
         # coat
         ctx.move_to(-u * 1.7, -u * 3)

@@ -17,12 +17,12 @@ BALL_R = 48.0
 
 # base, light, dark, outline of the six colours
 BAUBLE_COLOURS = [
-    ("#d81e2c", "#ff8a86", "#6e0610", "#4a0409"),  # red
-    ("#f2bc2a", "#fff3b0", "#a86a08", "#5e3a04"),  # gold
-    ("#3cb650", "#c4f7b2", "#17602a", "#083414"),  # green
+    ("#cc1a2a", "#ff8078", "#640410", "#4a0409"),  # red
+    ("#f4c232", "#fff4b4", "#b07410", "#5e3a04"),  # gold
+    ("#279240", "#a0e490", "#0c481c", "#083414"),  # green
     ("#2860d8", "#9cc4ff", "#0c2a74", "#06163e"),  # blue
-    ("#d4dbe6", "#ffffff", "#8894a8", "#3e4658"),  # silver
-    ("#6a22ae", "#c08af2", "#2a0850", "#16042c"),  # purple
+    ("#eef1f6", "#ffffff", "#b4bccb", "#4a5264"),  # silver
+    ("#5a1c9c", "#b47ae8", "#220640", "#16042c"),  # purple
 ]
 
 
@@ -158,7 +158,7 @@ def _flake(ctx, cx, cy, r):
 
 
 def _dots(ctx, cx, cy, r):
-    ctx.set_source_rgb(*hexc("#3a4c78")[:3])
+    ctx.set_source_rgb(*hexc("#8898b8")[:3])
     for x, y, s in ((0, 0, 0.17), (-0.5, -0.28, 0.13), (0.5, -0.28, 0.13), (-0.5, 0.32, 0.13),
                     (0.5, 0.32, 0.13), (0, -0.6, 0.11), (0, 0.62, 0.11), (-0.86, 0.02, 0.1),
                     (0.86, 0.02, 0.1)):
@@ -250,26 +250,21 @@ def door():
     ctx.set_source_rgb(*hexc("#5a3008")[:3])
     ctx.set_line_width(2)
     ctx.stroke()
-    # two sunk panels in the lower half leave room for the number above
-    for x in (20, 68):
-        ctx.rectangle(x, 66, 40, 46)
-        ctx.set_source_rgb(*hexc("#a4161c")[:3])
-        ctx.fill()
-        ctx.move_to(x, 112)
-        ctx.line_to(x, 66)
-        ctx.line_to(x + 40, 66)
-        ctx.set_source_rgb(*hexc("#6e0a10")[:3])
-        ctx.set_line_width(3)
-        ctx.stroke()
-        ctx.move_to(x + 40, 66)
-        ctx.line_to(x + 40, 112)
-        ctx.line_to(x, 112)
-        ctx.set_source_rgb(*hexc("#ff6a5a")[:3])
-        ctx.stroke()
+    # a bevelled inner edge; the middle stays plain for the door number
+    ctx.rectangle(17, 17, CELL - 34, CELL - 34)
+    ctx.set_source_rgba(0.35, 0.02, 0.04, 0.55)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.move_to(18.5, CELL - 18.5)
+    ctx.line_to(CELL - 18.5, CELL - 18.5)
+    ctx.line_to(CELL - 18.5, 18.5)
+    ctx.set_source_rgba(1, 0.55, 0.5, 0.45)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
     # holly sprig at the top
     for a in (-0.5, 0.5):
         ctx.save()
-        ctx.translate(64, 22)
+        ctx.translate(64, 21)
         ctx.rotate(a)
         ctx.scale(11, 5)
         ctx.arc(math.copysign(0.9, a), 0, 1, 0, 2 * math.pi)
