@@ -4,6 +4,7 @@ gold sparkles. 208 pixels high, RGBA, transparent ground."""
 
 import math
 import random
+from collections import deque
 
 import cairo
 import numpy as np
@@ -13,21 +14,25 @@ import shaping
 from shaping import PangoCairo
 
 HEIGHT = 208
-INK_TOP = 24      # room above the letters for the rim and sparkles
-INK_BOTTOM = 192  # room below for rim and shadow
+INK_TOP = 22      # room above the letters for the rim and sparkles
+INK_BOTTOM = 188  # room below for rim and shadow
 SIDE = 30
 DARK_RIM = 9.0
 GOLD_RIM = 4.5
 WEIGHT_BLACK = 900
 
-# Heavier display faces where the body face would come out thin or small.
-TITLE_FAMILY = {"ar": "Noto Kufi Arabic", "ur": "Noto Sans Arabic"}
+# Heavy serif lettering like the Danish title where the script has one;
+# heavier display faces where the body face would come out thin or small.
+SERIF = "Noto Serif Display"
+TITLE_FAMILY = {"ar": "Noto Kufi Arabic", "ur": "Noto Sans Arabic", "he": "Noto Serif Hebrew",
+                "hi": "Noto Serif Devanagari", "bn": "Noto Serif Bengali", "th": "Noto Serif Thai"}
 TITLE_WEIGHT = {}
+THIN_SNOW = {"hi", "bn", "th", "ko", "ja", "zh"}
 
 
 def title_layout(cr, text, row, em):
     code, rtl, _family, title_family, lang = row
-    family = TITLE_FAMILY.get(code, title_family)
+    family = TITLE_FAMILY.get(code, SERIF if title_family == "Noto Sans" else title_family)
     return shaping.make_layout(cr, text, family, em, TITLE_WEIGHT.get(code, WEIGHT_BLACK), lang, rtl)
 
 
@@ -68,6 +73,32 @@ def over(dst, colour, alpha):
     dst[..., 3:4] = out_a
 
 
+def small_parts(mask, fraction):
+    """Connected parts of mask smaller than fraction of the largest one."""
+    h, w = mask.shape
+    label = np.zeros((h, w), np.int32)
+    sizes = [0]
+    for y0, x0 in zip(*np.nonzero(mask)):
+        if label[y0, x0]:
+            continue
+        n = len(sizes)
+        label[y0, x0] = n
+        todo = deque([(y0, x0)])
+        count = 0
+        while todo:
+            y, x = todo.popleft()
+            count += 1
+            for yy, xx in ((y - 1, x), (y + 1, x), (y, x - 1), (y, x + 1)):
+                if 0 <= yy < h and 0 <= xx < w and mask[yy, xx] and not label[yy, xx]:
+                    label[yy, xx] = n
+                    todo.append((yy, xx))
+        sizes.append(count)
+    sizes = np.array(sizes)
+    small = sizes < fraction * sizes.max()
+    small[0] = False
+    return small[label]
+
+
 def star(cr, x, y, r):
     cr.move_to(x, y - r)
     for k in range(1, 8):
@@ -80,7 +111,7 @@ def star(cr, x, y, r):
 def make_logo(text, row):
     # Fit the ink between the snow room and the rim room.
     # No script's lettering gets larger than the Latin title's.
-    latin = ("la", 0, "Noto Sans", "Noto Sans", "en")
+    latin = ("en", 0, "Noto Sans", "Noto Sans", "en")
     _, ly0, _, ly1 = ink_extents("Snovari", latin, 100.0)
     em_cap = 100.0 * (INK_BOTTOM - INK_TOP) / (ly1 - ly0)
     em = 150.0
@@ -115,11 +146,17 @@ def make_logo(text, row):
     outer = mask_of(rimmed(DARK_RIM), w, HEIGHT)
 
     # Snow: the top of every stroke, rounded off into soft caps.
-    depth = max(6, int(ink_h * 0.13))
+    # Dense scripts keep more of each stroke red so they stay readable.
+    depth = max(6, int(ink_h * (0.11 if row[0] in THIN_SNOW else 0.17)))
     # Only edges open to the sky: the first stroke met from above in each
     # column, so counters and lower bowls stay clear.
     solid = gold > 0.5
+    if row[3] != "Noto Sans":
+        # Dots and marks carry meaning in these scripts: keep them red.
+        solid &= ~small_parts(solid, 0.06)
     first = np.where(solid.any(axis=0), solid.argmax(axis=0), HEIGHT)
+    # Ledges low down (serif feet, tails) stay bare: snow lies on the tops.
+    first = np.where(first < ink_top + ink_h * 0.5, first, HEIGHT)
     rows = np.arange(HEIGHT)[:, None]
     rng = random.Random(text)
     xs = np.arange(w, dtype=np.float32)
@@ -130,7 +167,7 @@ def make_logo(text, row):
     snow = np.clip((snow - 0.35) * 4.0, 0, 1)
     # Lift the cap a little over the rim, as fresh snow lies heaped up.
     lifted = np.zeros_like(snow)
-    lifted[:-3] = snow[3:]
+    lifted[:-5] = snow[5:]
     snow = np.maximum(snow, lifted)
     cols = np.nonzero(snow.max(axis=0) > 0.5)[0]
     drips = np.zeros_like(snow)
@@ -149,11 +186,11 @@ def make_logo(text, row):
 
     img = np.zeros((HEIGHT, w, 4), np.float32)
     over(img, np.array([0.02, 0.03, 0.10]), shadow)
-    over(img, np.array([0.08, 0.09, 0.20]), outer)
+    over(img, np.array([0.24, 0.03, 0.06]), outer)
 
     ys = np.linspace(0, 1, HEIGHT, dtype=np.float32)[:, None, None]
     t = np.clip((ys * HEIGHT - ink_top) / max(ink_h, 1), 0, 1)
-    gold_col = np.array([1.0, 0.86, 0.42]) * (1 - t) + np.array([0.80, 0.52, 0.12]) * t
+    gold_col = np.array([1.0, 0.96, 0.78]) * (1 - t) + np.array([0.96, 0.72, 0.30]) * t
     over(img, np.broadcast_to(gold_col, (HEIGHT, w, 3)), gold)
     red_col = np.array([0.95, 0.20, 0.20]) * (1 - t) + np.array([0.55, 0.03, 0.08]) * t
     over(img, np.broadcast_to(red_col, (HEIGHT, w, 3)), body)
