@@ -1,0 +1,3 @@
+# Main-loop pacing: a measurement program (needs a display or Xvfb).
+add_executable(interactive_pacing ${CMAKE_CURRENT_LIST_DIR}/interactive_pacing.cpp)
+target_link_libraries(interactive_pacing PRIVATE snovari_shell)
