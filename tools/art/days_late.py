@@ -126,13 +126,37 @@ def day14_lighthouse(seed):
         ctx.rectangle(x, y, s.rng.uniform(10, 50), 1.5)
         ctx.set_source_rgba(0.6, 0.7, 1, s.rng.uniform(0.1, 0.35))
         ctx.fill()
+    # a ship with lit portholes passing at the horizon
+    ctx.move_to(690, 386)
+    ctx.line_to(880, 386)
+    ctx.line_to(866, 404)
+    ctx.line_to(704, 404)
+    ctx.close_path()
+    ctx.set_source_rgb(*rgb("#141a34"))
+    ctx.fill()
+    ctx.rectangle(740, 366, 90, 20)
+    ctx.rectangle(770, 346, 18, 22)
+    ctx.fill()
+    for k in range(7):
+        s.window(712 + k * 22, 392, 5, 5, "#ffd070", bars=False, glow=0.3)
+    for k in range(4):
+        s.window(748 + k * 20, 372, 6, 6, "#ffd070", bars=False, glow=0.25)
+    s.garland_lights([(700, 386), (779, 330), (872, 386)], LIGHTS, spacing=9, r=1.6, glow=0.3)
+    for k in range(30):
+        ctx.rectangle(700 + s.rng.uniform(0, 170), 408 + k * 3, s.rng.uniform(8, 30), 1.4)
+        ctx.set_source_rgba(1, 0.85, 0.5, 0.3 - k * 0.009)
+        ctx.fill()
     # ice floes at the right
     for x, y, w in ((640, 520, 130), (800, 470, 90), (760, 590, 180), (900, 540, 80)):
         s.fill_poly([(x, y), (x + w * 0.2, y - 10), (x + w * 0.8, y - 12), (x + w, y), (x + w * 0.7, y + 10),
                      (x + w * 0.1, y + 8)], "#f0f4ff", "#9aa8d8")
     # rocks and the lighthouse at the left
-    s.fill_poly([(-20, 470), (40, 400), (120, 380), (230, 384), (300, 410), (350, 460), (330, 520), (-20, 540)],
-                "#dfe6f8", "#6a7090")
+    s.fill_poly([(-20, 480), (30, 430), (90, 440), (150, 420), (240, 436), (310, 450), (360, 500), (330, 540),
+                 (-20, 560)], "#4a4a5e", "#24243a")
+    s.fill_poly([(-20, 470), (40, 400), (120, 380), (230, 384), (300, 410), (350, 460), (300, 452), (250, 470),
+                 (200, 450), (150, 474), (90, 456), (40, 480), (-20, 486)], "#eef2ff", "#9aa4cc")
+    for x, y, w in ((60, 500, 40), (180, 494, 50), (280, 510, 36)):
+        s.fill_poly([(x, y), (x + w * 0.3, y - 10), (x + w, y - 4), (x + w * 0.8, y + 8)], "#f0f4ff", "#b8c0e0")
     x, base, top = 170, 392, 130
     ctx.move_to(x - 36, base)
     ctx.line_to(x - 22, top)
