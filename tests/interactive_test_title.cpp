@@ -88,4 +88,25 @@ TEST(WindowTitle, EveryLanguageScrollsInTheDefaultWindow) {
   }
   set_language(english_language);
 }
+
+// Without X11 (here SDL's dummy video driver) only the SDL title is set.
+TEST(WindowTitle, AppliedThroughSdlWithoutX11) {
+  ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
+  SDL_Window *window = SDL_CreateWindow("x", 0, 0, 2000, 700, 0);
+  ASSERT_NE(window, nullptr);
+  set_language(english_language);
+  build_title_line();
+  update_window_title(window, 1);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), title_line);
+  SDL_SetWindowSize(window, 900, 700);
+  update_window_title(window, 0); // within 170 ms of the last update: no step
+  EXPECT_STREQ(SDL_GetWindowTitle(window), title_line);
+  last_title_update -= 170;
+  update_window_title(window, 0);
+  std::string shown = SDL_GetWindowTitle(window);
+  EXPECT_LT(shown.size(), strlen(title_line));
+  EXPECT_EQ(shown, std::string(title_line).substr(0, shown.size()));
+  SDL_DestroyWindow(window);
+  SDL_VideoQuit();
+}
 } // namespace
