@@ -46,7 +46,7 @@ ATLAS_LEVELS = 32
 
 # Scripts whose glyphs look small or large next to Latin at the same em.
 EM_FACTOR = {"th": 1.06, "ar": 1.12, "fa": 1.12, "ur": 1.2, "he": 1.04, "hi": 1.06, "bn": 1.06,
-             "ko": 0.92, "ja": 0.92, "zh": 0.92}
+             "ko": 0.96, "ja": 0.96, "zh": 0.96}
 
 PLACEHOLDER = re.compile(r"(\{[0-9]\})")
 PLACEHOLDERS = {8: ["{1}"], 10: ["{1}"], 15: ["{1}"], 22: ["{1}", "{2}"], 25: ["{1}"],
@@ -126,7 +126,7 @@ def render_piece(text, large, row, em_scale):
     g = LARGE if large else SMALL
     em = g["em"] * EM_FACTOR.get(code, 1.0) * em_scale
     argb, ox, by, width = shaping.outlined_text(
-        text, family, em, PANGO_BOLD, lang, rtl, g["outline"], OUTLINE_GREY)
+        text, family, em, PANGO_BOLD, lang, rtl, g["outline"], OUTLINE_GREY, g["em"] * em_scale)
     grey, alpha = shaping.to_grey_alpha(argb)
     advance = int(math.ceil(width - 0.01))
     box = shaping.ink_box(alpha)

@@ -54,7 +54,10 @@ class MissingGlyph(Exception):
     pass
 
 
-def make_layout(cr, text, family, em_px, weight, lang, rtl):
+def make_layout(cr, text, family, em_px, weight, lang, rtl, latin_em=None):
+    """latin_em, when given, is the size for Latin, Greek and Cyrillic letters,
+    digits and ASCII signs, so they match other languages' text although the
+    script's own letters are set larger or smaller."""
     layout = PangoCairo.create_layout(cr)
     ctx = layout.get_context()
     opts = cairo.FontOptions()
@@ -74,6 +77,17 @@ def make_layout(cr, text, family, em_px, weight, lang, rtl):
     desc.set_absolute_size(em_px * Pango.SCALE)
     layout.set_font_description(desc)
     layout.set_text(text, -1)
+    if latin_em is not None and latin_em != em_px:
+        attrs = Pango.AttrList()
+        pos = 0
+        for c in text:
+            size = len(c.encode("utf-8"))
+            if c != " " and ord(c) < 0x0590:
+                attr = Pango.attr_size_new_absolute(int(latin_em * Pango.SCALE))
+                attr.start_index, attr.end_index = pos, pos + size
+                attrs.insert(attr)
+            pos += size
+        layout.set_attributes(attrs)
     if layout.get_unknown_glyphs_count() != 0:
         raise MissingGlyph(f"missing glyph in {text!r} ({family})")
     return layout
@@ -85,14 +99,14 @@ def layout_metrics(layout):
     return logical.width / Pango.SCALE, layout.get_baseline() / Pango.SCALE
 
 
-def outlined_text(text, family, em_px, weight, lang, rtl, outline, grey):
+def outlined_text(text, family, em_px, weight, lang, rtl, outline, grey, latin_em=None):
     """Renders text white over a grey stroke on a scratch surface.
 
     Returns (argb array, origin x, baseline y, logical width): pixels are
     premultiplied ARGB32 as numpy (h, w, 4) in BGRA order.
     """
     probe = cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1)
-    layout = make_layout(cairo.Context(probe), text, family, em_px, weight, lang, rtl)
+    layout = make_layout(cairo.Context(probe), text, family, em_px, weight, lang, rtl, latin_em)
     width, baseline = layout_metrics(layout)
     _ink, logical = layout.get_pixel_extents()
     pad = int(em_px * 1.5 + outline * 2)
@@ -100,7 +114,7 @@ def outlined_text(text, family, em_px, weight, lang, rtl, outline, grey):
     h = int(logical.height) + 2 * pad
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     cr = cairo.Context(surf)
-    layout = make_layout(cr, text, family, em_px, weight, lang, rtl)
+    layout = make_layout(cr, text, family, em_px, weight, lang, rtl, latin_em)
     # Lift the text so its baseline falls on a whole pixel row.
     base_row = pad + int(math.ceil(baseline))
     cr.move_to(pad, base_row - baseline)
