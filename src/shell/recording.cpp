@@ -18,7 +18,9 @@ static SDL_Surface *surface = nullptr;
 static SDL_Renderer *renderer = nullptr;
 static int snapshot_interval = 0;
 
+// Made once per process; a second recording draws into the same surface.
 static void make_offscreen_renderer() {
+  if (renderer) return;
   SDL_Init(0);
   surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
   renderer = SDL_CreateSoftwareRenderer(surface);
