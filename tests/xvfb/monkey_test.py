@@ -23,8 +23,9 @@ rng = random.Random(seed)
 GAME_KEYS = ["Left", "Right", "Up", "Down", "a", "d", "w", "s", "k", "z", "j", "x", "space", "Shift_L", "Control_L"]
 TAPS = ["p", "m", "l", "shift+l", "F11", "alt+Return", "Return", "KP_Enter", "BackSpace", "b", "e", "oslash",
         "aring", "Tab", "Escape"]
-# Escape and Enter are rarer than the rest, so games run long enough to end.
-WEIGHTS = [3] * (len(TAPS) - 1) + [1]
+# P and above all Escape are rarer than the rest, so that games often run long
+# enough to end and reach the name entry.
+WEIGHTS = [1 if key == "p" else 3 for key in TAPS[:-1]] + [0.3]
 BATCH = 25
 
 
