@@ -91,6 +91,7 @@ TEST(WindowTitle, EveryLanguageScrollsInTheDefaultWindow) {
 
 // Without X11 (here SDL's dummy video driver) only the SDL title is set.
 TEST(WindowTitle, AppliedThroughSdlWithoutX11) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
   SDL_Window *window = SDL_CreateWindow("x", 0, 0, 2000, 700, 0);
   ASSERT_NE(window, nullptr);
