@@ -2,8 +2,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "game.h"
@@ -97,6 +102,32 @@ static void BM_textures_ready(benchmark::State &state) {
 }
 BENCHMARK(BM_textures_ready)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// A fresh process from its start to the textures being ready: the first
+// decode of each image also pays for fresh memory pages.
+static int textures_ready_child() {
+  SDL_Init(0);
+  SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
+  create_textures(SDL_CreateSoftwareRenderer(s));
+  return render_context.sprite_atlas && render_context.large_font_atlas ? 0 : 1;
+}
+
+extern char **environ;
+
+static void BM_process_start_to_textures(benchmark::State &state) {
+  char self[] = "/proc/self/exe", flag[] = "--textures-ready-child";
+  char *args[] = {self, flag, nullptr};
+  for (auto _ : state) {
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0 || waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("child failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_process_start_to_textures)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 static void BM_snapshot(benchmark::State &state) {
   ensure_renderer();
   busy_game_state();
@@ -119,3 +150,11 @@ static void BM_day_picture_miss(benchmark::State &state) {
     day_picture(i++); // three slots: every lookup of a new index decodes
 }
 BENCHMARK(BM_day_picture_miss)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+  if (argc > 1 && strcmp(argv[1], "--textures-ready-child") == 0) return textures_ready_child();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,6 +4,7 @@
 #define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -89,36 +90,91 @@ SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length) {
   return texture_from_image(image);
 }
 
+static SDL_Texture *empty_texture(int width, int height) {
+  SDL_Texture *texture = SDL_CreateTexture(render_context.renderer, SDL_PIXELFORMAT_ABGR8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+namespace {
+// One start-up image: decoded on a worker thread while the main thread makes
+// its textures from the size in the file's header; filled when it is done.
+struct start_image {
+  const char *name;
+  SDL_Texture **fields[2]; // the atlas fills two
+  decoded_image image;
+  std::atomic<bool> done;
+  bool uploaded;
+};
+} // namespace
+
 void create_textures(SDL_Renderer *renderer) {
   render_context.renderer = renderer;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
-  // Decoding is most of the start-up time: the five images decode on their
-  // own threads, and the textures are made here, on the main thread.
+  // Start-up time goes to decoding and to fresh memory for the textures, so
+  // the two overlap: each image decodes on its own thread while the textures
+  // are made here, on the main thread, and each is filled as soon as its
+  // image is ready.  Both atlas textures come from the same decoded pixels.
+  static start_image images[5];
   static const char *const names[5] = {"sprites.png", "title_logo.png", "penguin.png", "fonts/small.png",
                                        "fonts/large.png"};
-  decoded_image images[5];
+  SDL_Texture **fields[5][2] = {{&render_context.sprite_atlas, &render_context.glow_atlas},
+                                {&render_context.title_logo_full, nullptr},
+                                {&render_context.penguin_picture, nullptr},
+                                {&render_context.small_font_atlas, nullptr},
+                                {&render_context.large_font_atlas, nullptr}};
   std::thread workers[5];
   for (int i = 0; i < 5; i++) {
+    start_image &s = images[i];
+    s.name = names[i];
+    s.fields[0] = fields[i][0], s.fields[1] = fields[i][1];
+    s.done = false;
+    s.uploaded = false;
     int length = 0;
     const unsigned char *bytes = asset_bytes(names[i], &length);
-    workers[i] = std::thread([&images, i, bytes, length] { images[i] = decode_rgba(bytes, length); });
+    workers[i] = std::thread([&s, bytes, length] {
+      s.image = decode_rgba(bytes, length);
+      s.done = true;
+    });
+  }
+  for (int i = 0; i < 5; i++) {
+    int length = 0, width = 0, height = 0, channels = 0;
+    const unsigned char *bytes = asset_bytes(names[i], &length);
+    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) continue;
+    for (SDL_Texture **field : images[i].fields)
+      if (field) *field = empty_texture(width, height);
+  }
+  for (int left = 5; left > 0;) {
+    bool filled = false;
+    for (start_image &s : images) {
+      if (s.uploaded || !s.done) continue;
+      s.uploaded = true;
+      filled = true;
+      left--;
+      for (SDL_Texture **field : s.fields) {
+        if (!field) continue;
+        int w = 0, h = 0;
+        if (*field) SDL_QueryTexture(*field, nullptr, nullptr, &w, &h);
+        if (!s.image.pixels || w != s.image.width || h != s.image.height) {
+          if (*field) SDL_DestroyTexture(*field);
+          *field = s.image.pixels ? empty_texture(s.image.width, s.image.height) : nullptr;
+        }
+        if (*field) SDL_UpdateTexture(*field, nullptr, s.image.pixels, s.image.width * 4);
+      }
+    }
+    if (!filled) SDL_Delay(1);
   }
   for (std::thread &worker : workers)
     worker.join();
-
-  // Both atlas textures come from the same decoded pixels.
-  if (images[0].pixels) {
-    render_context.sprite_atlas = texture_from_pixels(images[0].pixels, images[0].width, images[0].height);
-    render_context.glow_atlas = texture_from_image(images[0]);
-    SDL_SetTextureBlendMode(render_context.glow_atlas, SDL_BLENDMODE_ADD);
-  } else {
-    texture_from_image(images[0]);
+  // Logged in a fixed order, whichever image finished first.
+  for (start_image &s : images) {
+    if (!s.image.pixels) SDL_Log("Kunne ikke læse indlejret billede: %s", s.image.failure);
+    stbi_image_free(s.image.pixels);
+    s.image.pixels = nullptr;
   }
-  render_context.title_logo_full = texture_from_image(images[1]);
-  render_context.penguin_picture = texture_from_image(images[2]);
-  render_context.small_font_atlas = texture_from_image(images[3]);
-  render_context.large_font_atlas = texture_from_image(images[4]);
+  if (render_context.glow_atlas) SDL_SetTextureBlendMode(render_context.glow_atlas, SDL_BLENDMODE_ADD);
 
   static const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
                                           255, 255, 255, 255, 255, 255, 255, 255};
