@@ -43,7 +43,8 @@ def check_scores(path):
 home = make_home("snovari-monkey-")
 scores = data_file(home, "rekorder.txt")
 with open(scores, "w", encoding="utf-8") as f:
-    f.writelines("%d 1 Nisse%d\n" % (10 * (10 - i), i) for i in range(10))
+    # Negative scores: every game that ends earns a place and opens the name entry.
+    f.writelines("%d 1 Nisse%d\n" % (-1 - i, i) for i in range(10))
 
 x = XServer(1280, 1024)
 starts = typed = 0
