@@ -100,8 +100,12 @@ def check_game_over_and_name_entry(x):
         game.wait_screen("title")
         game.save_picture(os.path.join(out_dir, "title-scores.png"))
 
-        rows = wait_for("the new entry in the file",
-                        lambda: [r for r in read_scores(scores) if r[2] == "B\u00f8"] and read_scores(scores))
+        try:
+            rows = wait_for("the new entry in the file",
+                            lambda: [r for r in read_scores(scores) if r[2] == "B\u00f8"] and read_scores(scores))
+        except AssertionError:
+            print(open(scores, encoding="utf-8").read())
+            raise
         assert len(rows) == 10, rows
         mine = [i for i, r in enumerate(rows) if r[2] == "B\u00f8"]
         assert len(mine) == 1, rows

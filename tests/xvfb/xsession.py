@@ -11,6 +11,8 @@ import time
 LANG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "lang")
 APP_ID = "org.snovari.Snovari"
 SEPARATOR = "   \u2022   "
+# Keysyms (lower case, upper case) of the letters the tests type: ø, å.
+EXTRA_KEYSYMS = [(0xF8, 0xD8), (0xE5, 0xC5)]
 
 
 def wait_for(what, probe, timeout=10.0, interval=0.05):
@@ -58,6 +60,44 @@ class XServer:
         self.display = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.display, LC_ALL="C.UTF-8")
         self._xlib = None
+        self.add_keysyms(EXTRA_KEYSYMS)
+
+    def xlib(self):
+        if not self._xlib:
+            x = ctypes.CDLL("libX11.so.6")
+            x.XOpenDisplay.restype = ctypes.c_void_p
+            x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            self._xlib = x
+        return self._xlib
+
+    def add_keysyms(self, keysyms):
+        """Gives letters the default keymap lacks keys of their own, so xdotool
+        types them without remapping a key on the fly (which races with the
+        game reading the key)."""
+        x = self.xlib()
+        d = x.XOpenDisplay(self.display.encode())
+        assert d, "cannot open " + self.display
+        low, high = ctypes.c_int(), ctypes.c_int()
+        x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        x.XDisplayKeycodes(d, ctypes.byref(low), ctypes.byref(high))
+        per = ctypes.c_int()
+        x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+        count = high.value - low.value + 1
+        table = x.XGetKeyboardMapping(d, low.value, count, ctypes.byref(per))
+        free = [low.value + i for i in range(count)
+                if all(table[i * per.value + j] == 0 for j in range(per.value))]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XFree(table)
+        x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                             ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        for code, (lower, upper) in zip(reversed(free), keysyms):
+            syms = (ctypes.c_ulong * 2)(lower, upper)
+            x.XChangeKeyboardMapping(d, code, 2, syms, 1)
+        x.XSync(d, 0)
+        x.XCloseDisplay(d)
 
     def run(self, *cmd, check=True):
         return subprocess.run(list(cmd), env=self.env, check=check, capture_output=True).stdout
@@ -68,15 +108,10 @@ class XServer:
 
     def send_delete_window(self, window):
         """Asks the window to close the way a window manager does."""
-        x = self._xlib or ctypes.CDLL("libX11.so.6")
-        self._xlib = x
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x = self.xlib()
         x.XInternAtom.restype = ctypes.c_ulong
         x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
         x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-        x.XFlush.argtypes = [ctypes.c_void_p]
-        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
         class ClientMessage(ctypes.Structure):
             _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
@@ -84,6 +119,13 @@ class XServer:
                         ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
                         ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 
+        # The window may be gone already (the game can quit on its own at any
+        # moment); Xlib's default handler would end this process on BadWindow.
+        if not hasattr(self, "_ignore_errors"):
+            handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+            self._ignore_errors = handler_type(lambda display, event: 0)
+            x.XSetErrorHandler.argtypes = [handler_type]
+            x.XSetErrorHandler(self._ignore_errors)
         d = x.XOpenDisplay(self.display.encode())
         assert d, "cannot open " + self.display
         e = ClientMessage()
@@ -94,7 +136,7 @@ class XServer:
         e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
         e.data[1] = 0  # CurrentTime
         x.XSendEvent(d, window, 0, 0, ctypes.byref(e))
-        x.XFlush(d)
+        x.XSync(d, 0)
         x.XCloseDisplay(d)
 
 
@@ -107,14 +149,17 @@ class Game:
         self.log = open(log_path, "w")
         self.proc = subprocess.Popen([exe] + list(args), env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game window", self._find_window, timeout=20)
-        wait_for("the window to be mapped", lambda: b"IsViewable" in self.x.run("xwininfo", "-id", str(self.window)))
         self.x.run("xdotool", "windowfocus", "--sync", str(self.window))
 
     def _find_window(self):
+        """The game's mapped window (SDL may replace its first window when
+        the renderer needs a different kind)."""
         if self.proc.poll() is not None:
             raise AssertionError("the game exited with %d before its window appeared" % self.proc.returncode)
-        out = self.x.run("xdotool", "search", "--pid", str(self.proc.pid), check=False).split()
-        return int(out[0]) if out else None
+        for w in self.x.run("xdotool", "search", "--pid", str(self.proc.pid), check=False).split():
+            if b"IsViewable" in self.x.run("xwininfo", "-id", w.decode(), check=False):
+                return int(w)
+        return None
 
     def size(self):
         info = self.x.run("xwininfo", "-id", str(self.window)).decode()
