@@ -48,6 +48,20 @@ def check_title_and_size(x):
         remove_home(home)
 
 
+def check_user_window_class(x):
+    """A window class the user has set is left alone."""
+    home = make_home("snovari-class-")
+    game = Game(x, exe, ["--skala", "1"], home, os.path.join(out_dir, "class.log"),
+                {"SDL_VIDEO_X11_WMCLASS": "my-snovari"})
+    try:
+        assert game.prop("WM_CLASS").split('", "') == ["my-snovari"] * 2, game.prop("WM_CLASS")
+        game.close_window()
+        assert game.wait_exit() == 0
+    finally:
+        game.kill()
+        remove_home(home)
+
+
 def check_language_and_screens(x):
     home = make_home("snovari-screens-")
     game = Game(x, exe, ["--skala", "2", "--sprog", "en"], home, os.path.join(out_dir, "screens.log"))
@@ -125,6 +139,7 @@ def check_game_over_and_name_entry(x):
 x = XServer(2100, 1590)
 try:
     check_title_and_size(x)
+    check_user_window_class(x)
     check_language_and_screens(x)
     check_game_over_and_name_entry(x)
 finally:

@@ -141,11 +141,12 @@ class XServer:
 
 
 class Game:
-    def __init__(self, xserver, exe, args, home, log_path):
+    def __init__(self, xserver, exe, args, home, log_path, extra_env=None):
         self.x = xserver
         env = dict(xserver.env, HOME=home, SDL_AUDIODRIVER="dummy")
         for name in ("SDL_VIDEODRIVER", "SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"):
             env.pop(name, None)
+        env.update(extra_env or {})
         self.log = open(log_path, "w")
         self.proc = subprocess.Popen([exe] + list(args), env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game window", self._find_window, timeout=20)
