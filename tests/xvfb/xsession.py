@@ -4,6 +4,7 @@ import ctypes
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -13,6 +14,11 @@ APP_ID = "org.snovari.Snovari"
 SEPARATOR = "   \u2022   "
 # Keysyms (lower case, upper case) of the letters the tests type: ø, å.
 EXTRA_KEYSYMS = [(0xF8, 0xD8), (0xE5, 0xC5)]
+
+
+def die_with_parent():
+    """Runs in the child before exec: ends it when this test process dies."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def wait_for(what, probe, timeout=10.0, interval=0.05):
@@ -44,7 +50,8 @@ class XServer:
         self.proc = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
         os.close(write_end)
         number = b""
         end = time.monotonic() + 15
@@ -148,7 +155,8 @@ class Game:
             env.pop(name, None)
         env.update(extra_env or {})
         self.log = open(log_path, "w")
-        self.proc = subprocess.Popen([exe] + list(args), env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proc = subprocess.Popen([exe] + list(args), env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     preexec_fn=die_with_parent)
         self.window = wait_for("the game window", self._find_window, timeout=20)
         self.x.run("xdotool", "windowfocus", "--sync", str(self.window))
 
