@@ -8,4 +8,11 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNOVARI_SA
 cmake --build build-asan
 cd build-asan
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+status=0
+ctest --output-on-failure -j"$(nproc)" --timeout 900 -E '_xvfb_' || status=1
+# Under a real X server the system's X11, D-Bus and GL driver libraries keep
+# allocations until exit (some from drivers already unloaded, so they cannot
+# be suppressed by name): those runs check memory errors but not leaks.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} ctest --output-on-failure -j"$(nproc)" --timeout 900 -R '_xvfb_' ||
+  status=1
+exit $status
