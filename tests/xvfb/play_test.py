@@ -5,6 +5,7 @@ Usage: play_test.py SNOVARI OUTPUT_DIR   (pictures are left in OUTPUT_DIR)
 """
 
 import os
+import subprocess
 import sys
 
 from xsession import Game, XServer, data_file, make_home, remove_home, title_line, wait_for
@@ -59,6 +60,18 @@ def check_user_window_class(x):
         assert game.wait_exit() == 0
     finally:
         game.kill()
+        remove_home(home)
+
+
+def check_window_failure(x):
+    """A window SDL cannot make ends the program with a message and status 1."""
+    home = make_home("snovari-huge-")
+    try:
+        env = dict(x.env, HOME=home, SDL_AUDIODRIVER="dummy")
+        done = subprocess.run([exe, "--skala", "100"], env=env, capture_output=True, timeout=30)
+        assert done.returncode == 1, done
+        assert done.stderr.decode().startswith("SDL: window: "), done.stderr
+    finally:
         remove_home(home)
 
 
@@ -140,6 +153,7 @@ x = XServer(2100, 1590)
 try:
     check_title_and_size(x)
     check_user_window_class(x)
+    check_window_failure(x)
     check_language_and_screens(x)
     check_game_over_and_name_entry(x)
 finally:
