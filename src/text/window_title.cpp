@@ -6,9 +6,10 @@
 
 #include "languages.h"
 
-// SDL_syswm.h pulls in the X11 headers when SDL was built with X11.  The
-// program must start without libX11, so the X11 part of the union is read
-// through our own layout below instead (display pointer, then window id).
+// Xlib is reached only through dlopen and our own prototypes, so neither the
+// build nor the program needs X11.  SDL_syswm.h would pull in the X11 headers
+// when SDL was built with X11; without them the X11 member of its union is
+// read through our own layout below (display pointer, then window id).
 #undef SDL_VIDEO_DRIVER_X11
 #undef SDL_VIDEO_DRIVER_DIRECTFB
 #include <SDL_syswm.h>
