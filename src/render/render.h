@@ -40,6 +40,9 @@ extern const sprite_rect sprite_table[sprite_count];
 SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length);
 // Once at start, after the renderer exists.
 void create_textures(SDL_Renderer *renderer);
+// Starts decoding the start-up images on worker threads so that the decode
+// overlaps the shell's own start-up; create_textures waits for them.
+void begin_texture_decoding();
 
 // ---- primitives ----
 

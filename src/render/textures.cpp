@@ -109,36 +109,49 @@ struct start_image {
 };
 } // namespace
 
+static const char *const start_image_names[5] = {"sprites.png", "title_logo.png", "penguin.png",
+                                                 "fonts/small.png", "fonts/large.png"};
+static start_image start_images[5];
+static bool start_decoding_begun;
+
+void begin_texture_decoding() {
+  if (start_decoding_begun) return;
+  start_decoding_begun = true;
+  for (int i = 0; i < 5; i++) {
+    start_image &s = start_images[i];
+    s.name = start_image_names[i];
+    s.done = false;
+    s.uploaded = false;
+    int length = 0;
+    const unsigned char *bytes = asset_bytes(s.name, &length);
+    // Detached: a run that ends before its textures are made (a failed
+    // start) must not wait for, or trip over, a decode still under way.
+    std::thread([&s, bytes, length] {
+      s.image = decode_rgba(bytes, length);
+      s.done = true;
+    }).detach();
+  }
+}
+
 void create_textures(SDL_Renderer *renderer) {
   render_context.renderer = renderer;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
   // Start-up time goes to decoding and to fresh memory for the textures, so
-  // the two overlap: each image decodes on its own thread while the textures
-  // are made here, on the main thread, and each is filled as soon as its
-  // image is ready.  Both atlas textures come from the same decoded pixels.
-  static start_image images[5];
-  static const char *const names[5] = {"sprites.png", "title_logo.png", "penguin.png", "fonts/small.png",
-                                       "fonts/large.png"};
+  // the two overlap: each image decodes on its own thread (begun as early as
+  // the shell knows pictures are wanted) while the textures are made here, on
+  // the main thread, and each is filled as soon as its image is ready.  Both
+  // atlas textures come from the same decoded pixels.
+  begin_texture_decoding();
+  start_image *images = start_images;
+  const char *const *names = start_image_names;
   SDL_Texture **fields[5][2] = {{&render_context.sprite_atlas, &render_context.glow_atlas},
                                 {&render_context.title_logo_full, nullptr},
                                 {&render_context.penguin_picture, nullptr},
                                 {&render_context.small_font_atlas, nullptr},
                                 {&render_context.large_font_atlas, nullptr}};
-  std::thread workers[5];
-  for (int i = 0; i < 5; i++) {
-    start_image &s = images[i];
-    s.name = names[i];
-    s.fields[0] = fields[i][0], s.fields[1] = fields[i][1];
-    s.done = false;
-    s.uploaded = false;
-    int length = 0;
-    const unsigned char *bytes = asset_bytes(names[i], &length);
-    workers[i] = std::thread([&s, bytes, length] {
-      s.image = decode_rgba(bytes, length);
-      s.done = true;
-    });
-  }
+  for (int i = 0; i < 5; i++)
+    images[i].fields[0] = fields[i][0], images[i].fields[1] = fields[i][1];
   for (int i = 0; i < 5; i++) {
     int length = 0, width = 0, height = 0, channels = 0;
     const unsigned char *bytes = asset_bytes(names[i], &length);
@@ -148,7 +161,8 @@ void create_textures(SDL_Renderer *renderer) {
   }
   for (int left = 5; left > 0;) {
     bool filled = false;
-    for (start_image &s : images) {
+    for (int i = 0; i < 5; i++) {
+      start_image &s = images[i];
       if (s.uploaded || !s.done) continue;
       s.uploaded = true;
       filled = true;
@@ -166,10 +180,11 @@ void create_textures(SDL_Renderer *renderer) {
     }
     if (!filled) SDL_Delay(1);
   }
-  for (std::thread &worker : workers)
-    worker.join();
+  // The next call (tests and benchmarks make textures again) decodes afresh.
+  start_decoding_begun = false;
   // Logged in a fixed order, whichever image finished first.
-  for (start_image &s : images) {
+  for (int i = 0; i < 5; i++) {
+    start_image &s = images[i];
     if (!s.image.pixels) SDL_Log("Kunne ikke læse indlejret billede: %s", s.image.failure);
     stbi_image_free(s.image.pixels);
     s.image.pixels = nullptr;

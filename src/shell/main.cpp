@@ -7,6 +7,7 @@
 #include "interactive.h"
 #include "languages.h"
 #include "recording.h"
+#include "render.h"
 #include "shell.h"
 #include "sound_test.h"
 #include "test_run.h"
@@ -34,6 +35,9 @@ int main(int argc, char **argv) {
     print_usage(argc > 0 && argv[0] ? argv[0] : "snovari");
     return 0;
   }
+  // Every mode but the sound test shows pictures: their decoding overlaps
+  // the rest of start-up.
+  if (options.test_ticks != 0 || !getenv("JULEN_LYDPROEVE")) begin_texture_decoding();
   srand((unsigned)time(nullptr));
   set_default_high_scores();
   load_data_files();
