@@ -39,10 +39,10 @@ CHORDS = {  # arpeggio notes, bass root and fifth
 }
 
 
-def expand(spec):
+def expand(chart):
     """'6xC 4xF G' -> ['C']*6 + ['F']*4 + ['G']"""
     out = []
-    for item in spec.split():
+    for item in chart.split():
         count, _, name = item.rpartition("x")
         out += [name] * (int(count) if count else 1)
     return out
