@@ -238,6 +238,14 @@ TEST_F(canvas, strings_fit_align_and_reject_unknown_ids) {
   EXPECT_EQ(draw_string(31, 500, 100, 0, 1, 0xFFFFFFFF), 0);
   EXPECT_EQ(draw_string(-1, 500, 100, 0, 1, 0xFFFFFFFF), 0);
   EXPECT_EQ(ink_bounds().w, 0);
+  // A reference to a string that does not exist adds nothing, where even
+  // an empty text value adds the bitmap font's one-pixel lead.
+  int without_value = draw_string(10, 500, 100, 0, 1, 0xFFFFFFFF, "");
+  EXPECT_EQ(draw_string(10, 500, 100, 0, 1, 0xFFFFFFFF, "\x01-1"), without_value - 1);
+  EXPECT_EQ(draw_string(10, 500, 100, 0, 1, 0xFFFFFFFF,
+                        "\x01"
+                        "99"),
+            without_value - 1);
 
   string_measure m;
   measure_string(4, 0, nullptr, 0, &m);

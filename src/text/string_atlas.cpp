@@ -140,7 +140,7 @@ void render_string(int id, int large, rgba_color colour, const char *const *valu
       SDL_RenderCopyF(render_context.renderer, atlas_texture, &from, &to);
     } else if (run.string_ref >= 0) {
       render_string(run.string_ref, large, colour, nullptr, 0, left, y, scale);
-    } else {
+    } else if (run.text) {
       draw_text_scaled(run.text, large, 0, colour, left - (large ? 4 : 3) * scale, y, scale);
     }
   }
