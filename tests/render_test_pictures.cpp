@@ -130,3 +130,36 @@ TEST(StretchedPictures, KeptCopiesMatchDirectStretching) {
     }
   }
 }
+
+// Image blocks move between the small (malloc) and large (mapped) kinds as
+// they grow and shrink; their bytes must survive every move.
+TEST(ImageMemory, BlocksKeepTheirBytesAcrossSizes) {
+  const size_t sizes[] = {100, 3u << 20, 5u << 20, 1u << 20, 200, 4096};
+  unsigned char *p = static_cast<unsigned char *>(image_malloc(16));
+  ASSERT_NE(p, nullptr);
+  for (size_t i = 0; i < 16; i++)
+    p[i] = static_cast<unsigned char>(i * 7 + 1);
+  size_t kept = 16;
+  for (size_t size : sizes) {
+    p = static_cast<unsigned char *>(image_realloc(p, size));
+    ASSERT_NE(p, nullptr) << size;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u);
+    for (size_t i = 0; i < 16; i++)
+      ASSERT_EQ(p[i], static_cast<unsigned char>(i * 7 + 1)) << "after growing or shrinking to " << size;
+    p[size - 1] = 0xAB; // the whole block is writable
+    kept = size;
+  }
+  EXPECT_EQ(p[kept - 1], 0xAB);
+  image_free(p);
+  image_free(nullptr);
+
+  for (size_t size : {size_t(64), size_t(3u << 20)}) {
+    unsigned char *z = static_cast<unsigned char *>(image_calloc(size / 8, 8));
+    ASSERT_NE(z, nullptr);
+    size_t nonzero = 0;
+    for (size_t i = 0; i < size; i++)
+      nonzero += z[i] != 0;
+    EXPECT_EQ(nonzero, 0u) << size;
+    image_free(z);
+  }
+}

@@ -40,6 +40,14 @@ extern const sprite_rect sprite_table[sprite_count];
 SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length);
 // Once at start, after the renderer exists.
 void create_textures(SDL_Renderer *renderer);
+// Blocks for decoded images and textures: large ones are mapped so that
+// they can use huge pages.  use_image_memory_for_sdl must come before any
+// other SDL call.
+void *image_malloc(size_t size);
+void *image_calloc(size_t count, size_t size);
+void *image_realloc(void *p, size_t size);
+void image_free(void *p);
+void use_image_memory_for_sdl();
 // Starts decoding the start-up images on worker threads so that the decode
 // overlaps the shell's own start-up; create_textures waits for them.
 void begin_texture_decoding();

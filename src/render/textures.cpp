@@ -1,7 +1,13 @@
 // Textures made from the embedded images, and the sprite table.
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_MALLOC image_malloc
+#define STBI_REALLOC image_realloc
+#define STBI_FREE image_free
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+// Declares the image_* allocators stb_image is told to use.
+#include "render.h"
+
 #include <stb/stb_image.h>
 
 #include <atomic>
@@ -9,7 +15,6 @@
 #include <thread>
 
 #include "assets.h"
-#include "render.h"
 
 render_context_record render_context;
 
@@ -54,7 +59,7 @@ static decoded_image decode_rgba(const unsigned char *bytes, int length) {
   }
   if (channels != 4) {
     size_t count = (size_t)image.width * image.height;
-    unsigned char *wide = (unsigned char *)realloc(pixels, count * 4);
+    unsigned char *wide = (unsigned char *)image_realloc(pixels, count * 4);
     if (!wide) {
       stbi_image_free(pixels);
       image.failure = "outofmem";

@@ -29,22 +29,44 @@ static void choose_language() {
     select_language(nullptr);
 }
 
+enum run_mode { test_run_mode, sound_test_mode, title_pictures_mode, interactive_mode };
+
+// First match wins.
+static run_mode chosen_mode() {
+  if (options.test_ticks != 0) return test_run_mode;
+  if (getenv("JULEN_LYDPROEVE")) return sound_test_mode;
+  if (options.title_picture_path) return title_pictures_mode;
+  return interactive_mode;
+}
+
 int main(int argc, char **argv) {
   reset_options();
   if (!parse_options(argc, argv)) {
     print_usage(argc > 0 && argv[0] ? argv[0] : "snovari");
     return 0;
   }
+  run_mode mode = chosen_mode();
+  // The headless picture modes start SDL without video, so SDL's own blocks
+  // (the software textures) can come from the image allocator too; with a
+  // window, SDL hands memory to and from the system libraries, which must
+  // keep the C library's allocator.
+  if (mode == test_run_mode || mode == title_pictures_mode) use_image_memory_for_sdl();
   // Every mode but the sound test shows pictures: their decoding overlaps
   // the rest of start-up.
-  if (options.test_ticks != 0 || !getenv("JULEN_LYDPROEVE")) begin_texture_decoding();
+  if (mode != sound_test_mode) begin_texture_decoding();
   srand((unsigned)time(nullptr));
   set_default_high_scores();
   load_data_files();
   choose_language();
 
-  if (options.test_ticks != 0) return run_test(options.test_ticks);
-  if (const char *path = getenv("JULEN_LYDPROEVE")) return run_sound_test(path);
-  if (options.title_picture_path) return run_title_pictures(options.title_picture_path);
-  return run_interactive();
+  switch (mode) {
+  case test_run_mode:
+    return run_test(options.test_ticks);
+  case sound_test_mode:
+    return run_sound_test(getenv("JULEN_LYDPROEVE"));
+  case title_pictures_mode:
+    return run_title_pictures(options.title_picture_path);
+  default:
+    return run_interactive();
+  }
 }
