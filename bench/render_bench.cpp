@@ -105,6 +105,9 @@ BENCHMARK(BM_textures_ready)->Unit(benchmark::kMillisecond)->Iterations(10);
 // A fresh process from its start to the textures being ready: the first
 // decode of each image also pays for fresh memory pages.
 static int textures_ready_child() {
+  // As the program's headless start does it.
+  use_image_memory_for_sdl();
+  begin_texture_decoding();
   SDL_Init(0);
   SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
   create_textures(SDL_CreateSoftwareRenderer(s));
