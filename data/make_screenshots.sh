@@ -2,7 +2,8 @@
 # Makes the store screenshots named in the metainfo from the game's own
 # recording modes (no window needed):  make_screenshots.sh SNOVARI OUTDIR
 # title.png and scores.png come from --titelbillede, game.png from a bot
-# game recorded with --test; publish them where the metainfo URLs point.
+# game recorded with --test.  Publish them in screenshots/ under the home
+# page given to CMake as SNOVARI_HOMEPAGE.
 set -euo pipefail
 exe=$(realpath "$1")
 out=$(realpath -m "$2")

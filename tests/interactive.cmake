@@ -21,4 +21,4 @@ endif()
 add_test(NAME desktop_entry_valid
          COMMAND desktop-file-validate ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.desktop)
 add_test(NAME metainfo_valid
-         COMMAND appstreamcli validate --no-net ${PROJECT_SOURCE_DIR}/data/org.snovari.Snovari.metainfo.xml)
+         COMMAND appstreamcli validate --no-net ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.metainfo.xml)
