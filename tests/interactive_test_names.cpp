@@ -142,6 +142,23 @@ TEST_F(NameEntryTest, AcceptedNameIsInsertedAndSaved) {
                     "4000 5 Julestjernen\n");
 }
 
+TEST_F(NameEntryTest, ANameOfSpacesIsStoredAsPondoAndReadsBack) {
+  game_state.state = state_game_over;
+  game_state.state_ticks = 201;
+  game_state.score = 25000;
+  game_state.door = 2;
+  check_game_end(0);
+  ASSERT_EQ(entry_rank, 0);
+  type_name_text("   ");
+  accept_name();
+  EXPECT_STREQ(high_scores[0].name, "Pondo");
+  set_default_high_scores();
+  load_high_scores();
+  EXPECT_EQ(high_scores[0].score, 25000);
+  EXPECT_EQ(high_scores[0].door, 3);
+  EXPECT_STREQ(high_scores[0].name, "Pondo");
+}
+
 TEST_F(NameEntryTest, EscapeStoresAnEmptyNameAsPondoBelowAnEqualScore) {
   game_state.state = state_game_over;
   game_state.state_ticks = 40;

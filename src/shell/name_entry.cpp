@@ -75,7 +75,10 @@ void accept_name() {
   for (int i = high_score_count - 1; i > entry_rank; i--)
     high_scores[i] = high_scores[i - 1];
   high_score_entry &e = high_scores[entry_rank];
-  snprintf(e.name, sizeof e.name, "%s", entry_name[0] ? entry_name : default_name);
+  // A name of spaces alone would be written but never read back (the file's
+  // reader skips blanks before the name), losing the entry at the next
+  // start: it counts as empty.
+  snprintf(e.name, sizeof e.name, "%s", entry_name[strspn(entry_name, " ")] ? entry_name : default_name);
   e.score = game_state.score;
   e.door = game_state.door + 1;
   save_high_scores();
