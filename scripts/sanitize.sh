@@ -12,7 +12,8 @@ status=0
 ctest --output-on-failure -j"$(nproc)" --timeout 900 -E '_xvfb_' || status=1
 # Under a real X server the system's X11, D-Bus and GL driver libraries keep
 # allocations until exit (some from drivers already unloaded, so they cannot
-# be suppressed by name): those runs check memory errors but not leaks.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} ctest --output-on-failure -j"$(nproc)" --timeout 900 -R '_xvfb_' ||
+# be suppressed by name): those runs check memory errors but not leaks.  One
+# at a time, since a slowed-down game window must still appear in time.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} ctest --output-on-failure --timeout 900 -R '_xvfb_' ||
   status=1
 exit $status
