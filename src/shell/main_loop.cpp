@@ -18,10 +18,14 @@ SDL_Renderer *main_renderer;
 // class (X11) or app id (Wayland) against it for the icon and task bar.
 static const char *const app_id = "org.snovari.Snovari";
 
+static const int max_window_scale = 1000;
+
 void window_size_for(int scale_option, int desktop_height, int *width, int *height) {
   float s = 1.0f;
+  // Far past any screen either way; the cap keeps the size within int, and
+  // SDL then refuses the window with its own message.
   if (scale_option > 0)
-    s = (float)scale_option;
+    s = (float)(scale_option < max_window_scale ? scale_option : max_window_scale);
   else if (desktop_height >= 1592)
     s = 2.0f;
   else if (desktop_height >= 1151)
