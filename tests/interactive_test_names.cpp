@@ -30,6 +30,14 @@ struct NameEntryTest : ::testing::Test {
     std::string cmd = std::string("rm -rf ") + home;
     ASSERT_EQ(system(cmd.c_str()), 0);
   }
+  // A game over that has waited long enough, ending with this score.
+  void end_game(int score, int door) {
+    game_state.state = state_game_over;
+    game_state.state_ticks = 201;
+    game_state.score = score;
+    game_state.door = door;
+    check_game_end(0);
+  }
   std::string file() {
     std::string text;
     FILE *f = fopen(high_score_path, "r");
@@ -115,11 +123,7 @@ TEST_F(NameEntryTest, BackspaceRemovesTheLastWholeCharacter) {
 }
 
 TEST_F(NameEntryTest, AcceptedNameIsInsertedAndSaved) {
-  game_state.state = state_game_over;
-  game_state.state_ticks = 201;
-  game_state.score = 25000;
-  game_state.door = 6;
-  check_game_end(0);
+  end_game(25000, 6);
   ASSERT_EQ(screen, screen_name_entry);
   ASSERT_EQ(entry_rank, 0);
   EXPECT_TRUE(SDL_IsTextInputActive());
@@ -143,11 +147,7 @@ TEST_F(NameEntryTest, AcceptedNameIsInsertedAndSaved) {
 }
 
 TEST_F(NameEntryTest, ANameOfSpacesIsStoredAsPondoAndReadsBack) {
-  game_state.state = state_game_over;
-  game_state.state_ticks = 201;
-  game_state.score = 25000;
-  game_state.door = 2;
-  check_game_end(0);
+  end_game(25000, 2);
   ASSERT_EQ(entry_rank, 0);
   type_name_text("   ");
   accept_name();
@@ -182,10 +182,7 @@ TEST_F(NameEntryTest, EscapeStoresAnEmptyNameAsPondoBelowAnEqualScore) {
 TEST_F(NameEntryTest, WithoutHomeTheEntryStaysInMemory) {
   std::string would_be = high_score_path;
   build_data_paths(nullptr);
-  game_state.state = state_game_over;
-  game_state.state_ticks = 201;
-  game_state.score = 3000;
-  check_game_end(0);
+  end_game(3000, 0);
   ASSERT_EQ(entry_rank, 9);
   accept_name();
   EXPECT_EQ(high_scores[9].score, 3000);
