@@ -148,26 +148,23 @@ void create_textures(SDL_Renderer *renderer) {
   // the main thread, and each is filled as soon as its image is ready.  Both
   // atlas textures come from the same decoded pixels.
   begin_texture_decoding();
-  start_image *images = start_images;
-  const char *const *names = start_image_names;
   SDL_Texture **fields[5][2] = {{&render_context.sprite_atlas, &render_context.glow_atlas},
                                 {&render_context.title_logo_full, nullptr},
                                 {&render_context.penguin_picture, nullptr},
                                 {&render_context.small_font_atlas, nullptr},
                                 {&render_context.large_font_atlas, nullptr}};
-  for (int i = 0; i < 5; i++)
-    images[i].fields[0] = fields[i][0], images[i].fields[1] = fields[i][1];
   for (int i = 0; i < 5; i++) {
+    start_image &s = start_images[i];
+    s.fields[0] = fields[i][0], s.fields[1] = fields[i][1];
     int length = 0, width = 0, height = 0, channels = 0;
-    const unsigned char *bytes = asset_bytes(names[i], &length);
+    const unsigned char *bytes = asset_bytes(s.name, &length);
     if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) continue;
-    for (SDL_Texture **field : images[i].fields)
+    for (SDL_Texture **field : s.fields)
       if (field) *field = empty_texture(width, height);
   }
   for (int left = 5; left > 0;) {
     bool filled = false;
-    for (int i = 0; i < 5; i++) {
-      start_image &s = images[i];
+    for (start_image &s : start_images) {
       if (s.uploaded || !s.done) continue;
       s.uploaded = true;
       filled = true;
@@ -188,8 +185,7 @@ void create_textures(SDL_Renderer *renderer) {
   // The next call (tests and benchmarks make textures again) decodes afresh.
   start_decoding_begun = false;
   // Logged in a fixed order, whichever image finished first.
-  for (int i = 0; i < 5; i++) {
-    start_image &s = images[i];
+  for (start_image &s : start_images) {
     if (!s.image.pixels) SDL_Log("Kunne ikke læse indlejret billede: %s", s.image.failure);
     stbi_image_free(s.image.pixels);
     s.image.pixels = nullptr;
