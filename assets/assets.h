@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Files compiled into the executable, looked up by their path below assets/

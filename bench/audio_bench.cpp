@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesizer speed with every voice busy: four music voices of tune 1 and
 // six effects, refilled whenever one ends.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the rules with the bot playing, and of one bot plan.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing of the real main-loop pass: ticks per wall-clock second over
 // a run, and the ticks run in the pass after a stall.  A measurement printed
 // for a person to read, not a pass/fail check.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame costs with the software renderer on one core.
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # snovari_library(name SOURCES ... LINKS ...): a subsystem library.  A folder
 # whose sources are not written yet yields an interface library so the rest
 # of the tree still configures.

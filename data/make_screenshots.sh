@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the store screenshots named in the metainfo from the game's own
 # recording modes (no window needed):  make_screenshots.sh SNOVARI OUTDIR
 # title.png and scores.png come from --titelbillede, game.png from a bot

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, playing and testing need,
 # only when some are missing.  Pass "art" to add the asset-generator tools.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Snovari and starts it; options pass through.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Art: the embedded pictures decode to the sizes the game draws them at, the
 # sprite atlas keeps to its table, and the committed outputs match the
 # generator sources recorded in assets/art.record.

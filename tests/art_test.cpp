@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art as the game uses it: every embedded picture decodes to the size it
 // is drawn at, the sprite atlas keeps to its table (nothing outside, nothing
 // empty, baubles hanging from the top, the hero standing on one ground line,

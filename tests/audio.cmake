@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Audio tests: the SDL-free core (with the sound test, which needs nothing
 # else) and the real device under SDL's dummy driver.
 add_executable(audio_test audio_test_synth.cpp audio_test_music.cpp audio_test_effects.cpp

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real device path: SDL's dummy driver runs the callback on its own
 // thread while the main thread starts tunes and effects under the lock.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound test against an independent model of the synthesizer, which
 // recorded every 997th sample of its output.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rules, the bot and the test run.  All of them build with the standard
 # library and the SDL-free audio and text cores only.
 add_executable(game_test game_test_matching.cpp game_test_column.cpp game_test_doors.cpp game_test_state.cpp

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The falling column: moving, cycling, falling, locking, spawning, game over.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game, door openings, finished doors, the calendar's end.
 #include <gtest/gtest.h>
 

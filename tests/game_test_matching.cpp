@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of three, the star rule, clearing, scoring, gravity and chains.
 #include <gtest/gtest.h>
 

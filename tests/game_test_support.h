@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the rule and bot tests: fresh games, wells drawn as
 // text, and a look at which sound effects were requested.
 #pragma once

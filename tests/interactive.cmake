@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Interactive game: input logic and name entry without a display, then the
 # real executable under Xvfb driven by xdotool, and the desktop files.
 if(TARGET snovari_shell)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game-controller input through SDL's virtual joysticks: the button bits,
 // the strict stick dead zone, Start as confirm, and hot-plugging.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End of a game, the 11-byte name entry and the high-score file it writes.
 #include <gtest/gtest.h>
 

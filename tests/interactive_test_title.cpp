@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window-title line, its width estimate and the marquee, without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Language atlases, tables and logos: committed outputs match their inputs.
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.20)

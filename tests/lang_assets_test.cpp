@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded language atlases against the texts they were made from: the
 // pieces are the texts' fragments, shared exactly when equal, and the atlas
 // pixels hold every piece whole, in its own rectangle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings of the test run and the title-picture mode, written into a
 // temporary directory and read back.
 #include <SDL.h>

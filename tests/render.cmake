@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rendering: pixel probes on the software renderer with a flat-coloured
 # fixture atlas, the day-picture cache, and the recordings of the test run.
 add_executable(render_test render_test_support.cpp render_test_primitives.cpp render_test_view.cpp

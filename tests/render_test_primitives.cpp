@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textures and drawing primitives, probed on the software renderer.
 #include <cstring>
 #include <string>

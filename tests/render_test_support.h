@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A software renderer on a 1000 x 736 surface with a flat-coloured fixture
 // atlas, so pixel probes have exact expected colours.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield view and the screens, probed where their colours are fixed.
 #include "interactive.h"
 #include "render_test_support.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Command line and data files, built from their sources so they can be
 # tested without SDL or the other subsystems.
 add_executable(shell_test shell_test.cpp ${PROJECT_SOURCE_DIR}/src/shell/options.cpp

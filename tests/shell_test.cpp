@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command line, high-score file and settings file.
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test run: script reading, its input rule and whole reproducible games.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Text and languages: the SDL-free core, then drawing with the software renderer.
 add_executable(text_test_languages ${CMAKE_CURRENT_LIST_DIR}/text_test_languages.cpp)
 target_link_libraries(text_test_languages PRIVATE snovari_text_core GTest::gtest_main)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every string of every language, and the font's glyphs, with the
 // game's own text code onto the software renderer and saves BMP sheets, for
 // a person to look at: text_contact_sheets OUT_DIR [language ...]

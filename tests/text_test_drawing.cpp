@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawn with the software renderer: bitmap fonts, UTF-8 reading,
 // measuring, the localized strings and the start-up language choice.
 #include "render.h"

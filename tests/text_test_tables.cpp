@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-language string tables and images against the rules the drawing
 // code relies on.
 #include "assets.h"

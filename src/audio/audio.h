@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Audio: a ten-voice software synthesizer (four music voices, six effect
 // voices) mixed to one 48 000 Hz signed 16-bit channel, the five tunes and
 // the thirteen sound effects.  Everything except audio_open and the device

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL half of the audio module: the playback device and its lock.
 #include "audio.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note sequencer: reads each music voice's string one token at a time
 // and turns every token into a fresh sound on the voice's oscillator.
 #include "audio.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oscillator, the mix and the shared module state.  The arithmetic is
 // kept exactly as designed (float here, double there) because recorded sound
 // must match sample for sample on every build.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bot: one plan per falling column, then cycle, walk and drop.
 #include "bot.h"
 

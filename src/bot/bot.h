@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic player of test runs: plans each falling column with a
 // one-ply search and presses the buttons that carry the plan out.
 #pragma once

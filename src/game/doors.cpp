@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game, the door opening, the end of a door, the celebration.
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game: one global game_state advanced by game_tick.
 // SDL-free; sound requests go to play_effect / play_music of the audio core.
 #pragma once

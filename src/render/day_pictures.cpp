@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three-slot least-recently-used cache of decoded day pictures and their
 // 60 x 40 thumbnails (the blurred backdrop of the game screen).
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory for decoded images and textures.  Start-up decodes five large
 // images and makes their textures: well over 100 MB of fresh memory, and on
 // many machines the page faults of touching it in 4 KiB pages cost more than

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen, the game screen with its overlays and the name entry.
 #include <cmath>
 #include <cstdio>

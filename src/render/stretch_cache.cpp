@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stretched copies of the day pictures and thumbnails.  On the software
 // renderer a linear stretch over the whole canvas costs several milliseconds
 // a frame, so there the stretched pixels are kept in canvas-sized textures

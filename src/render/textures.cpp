@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textures made from the embedded images, and the sprite table.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_MALLOC image_malloc

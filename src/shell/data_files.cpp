@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell state, the high-score table and the two files of the data
 // directory: "rekorder.txt" and "indstillinger.txt".
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and controller input: the six button bits, the input frame of a
 // tick, the event table and the global key commands.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interactive game: start-up, the main loop with its input mapping, the
 // end-of-game check and the name entry for the high-score table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the interactive game and its main loop: fixed 60 ticks per
 // second from an accumulator of real time, one picture per pass.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End of a game: qualification for the high-score table and the name entry.
 
 #include <stdio.h>

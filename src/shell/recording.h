@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures and sound written to files by the test run, and the title-picture
 // mode.  Pictures come from a software renderer drawing into an off-screen

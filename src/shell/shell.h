@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shell state shared by the screens, the parsed command line, the
 // high-score table and the two data files of the user's data directory.

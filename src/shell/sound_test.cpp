@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound test renders without a device, so its output depends only on the
 // synthesizer and can be compared sample for sample.
 #include "sound_test.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound test: every tune rendered, 12 seconds each, to a raw file.
 #pragma once
 

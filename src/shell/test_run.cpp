@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless test run: script reading, the tick loop and the summary line.
 #include "test_run.h"
 

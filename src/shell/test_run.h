@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless test run: a game played from a script of button presses or
 // by the bot, ending with a one-line summary on standard output.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language table and the current language.  Standard library only: the
 // rules read the door count through font_safe_string without any SDL.

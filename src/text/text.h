@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing text on the canvas: the per-language string atlas with its
 // placeholders, the two bitmap fonts, and the start-up language choice.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window title: the current language's one-line summary, scrolled as a
 // marquee when the window is too narrow, and written into the X11 UTF-8 name

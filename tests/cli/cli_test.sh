@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Black-box tests of the snovari executable: cli_test.sh EXECUTABLE CASE
 set -uo pipefail
 exe=$1

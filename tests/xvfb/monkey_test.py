@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random key presses and releases against the running game under Xvfb.
 
 Usage: monkey_test.py SNOVARI OUTPUT_DIR EVENTS [SEED]

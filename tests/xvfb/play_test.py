@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game under Xvfb: window size and title, language key, screens,
 a forced game over with name entry into the high-score file, and closing.
 

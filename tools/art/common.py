@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers of the art generators: cairo surfaces to straight RGBA,
 edge colour bleeding, blur, saving."""
 

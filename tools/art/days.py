@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 25 day pictures, one painted winter scene per December day.
 
 In play the well covers the middle third of each picture, the hero its lower

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Day pictures 13 to 25, ending with Christmas Eve and Christmas morning."""
 
 import math

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The sixteen 384 x 384 frames of the penguin hero: idle, blink, cheering,
 dazed and a tumble that ends lying on the ground."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Danish full title logo, the penguin picture and the desktop icons."""
 
 import math

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates every piece of art under assets/ and the record of what it
 was made from.  Run with Debian's /usr/bin/python3 from anywhere:
 

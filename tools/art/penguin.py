@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The penguin hero, drawn as vectors in a frame whose origin is the middle
 of the ground line under its feet; one unit is one atlas pixel."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Brushes for the painted day pictures: skies, stars, moon, aurora, ridges,
 snow banks, firs, houses, lights, people and snowfall."""
 

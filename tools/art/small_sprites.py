@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Baubles, the star bauble, the calendar door, snowflakes, sparkles, the
 glow disc and the large star: every sprite smaller than the hero."""
 

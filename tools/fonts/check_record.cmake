@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source dir> -DRECORD=<record file> -P check_record.cmake
 # Fails when a file listed in the record ("sha256  path") no longer has the
 # recorded hash, i.e. the committed outputs and their generator disagree.

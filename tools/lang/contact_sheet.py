@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays out every string of every language from its atlas and tables, the
 way the game composes them, and reports strings that the game would shrink
 hard to fit. Sheets go to /tmp/lang/sheet_<code>.png.

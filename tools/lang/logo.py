@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The decorated title lettering of one language: red letters in a gold and
 dark rim, snow lying on every upward-facing edge, a soft shadow and a few
 gold sparkles. 208 pixels high, RGBA, transparent ground."""

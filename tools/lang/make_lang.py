@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds every language's text atlas, its three tables and its title logo.
 
 Reads assets/lang/<code>.txt (31 lines, line n = string_id n) and writes

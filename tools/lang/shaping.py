@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pango + Cairo text rendering shared by the atlas and logo makers."""
 
 import math

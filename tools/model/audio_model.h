@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A second synthesizer, written separately from the game, for cross-checks. */
 #include <math.h>
 #include <stdint.h>

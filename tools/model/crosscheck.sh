@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Snovari developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the same test runs through the game and through the second model in
 # this folder and compares the summary lines (and, with "sound", lyd.raw).
 #   tools/model/crosscheck.sh build/src/shell/snovari [sound]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Snovari developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A second implementation of the rules, the bot and the test run, written
    separately from the game to cross-check its summary lines; with MODEL_RAW
    set it also records the sound track through audio_model.h. */
