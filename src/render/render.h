@@ -40,6 +40,9 @@ extern const sprite_rect sprite_table[sprite_count];
 // Decodes PNG or JPEG bytes into a static ABGR8888 texture with BLEND mode;
 // null (and a log line) when the bytes do not decode.  The caller owns it.
 SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length);
+// The game's icon for the window frame and task bar, from the embedded
+// icon, so that a build run before installing shows it too.
+void set_window_icon(SDL_Window *window);
 // Once at start, after the renderer exists.
 void create_textures(SDL_Renderer *renderer);
 // Blocks for decoded images and textures: large ones are mapped so that

@@ -97,6 +97,21 @@ SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length) {
   return texture_from_image(image);
 }
 
+void set_window_icon(SDL_Window *window) {
+  int length = 0;
+  const unsigned char *bytes = asset_bytes("icons/snovari-64.png", &length);
+  if (!bytes) return;
+  decoded_image image = decode_rgba(bytes, length);
+  if (!image.pixels) return;
+  SDL_Surface *icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels, image.width, image.height, 32,
+                                                         image.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (icon) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(image.pixels);
+}
+
 static SDL_Texture *empty_texture(int width, int height) {
   SDL_Texture *texture = SDL_CreateTexture(render_context.renderer, SDL_PIXELFORMAT_ABGR8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height);

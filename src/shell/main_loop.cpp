@@ -63,6 +63,7 @@ int run_interactive() {
   main_window =
       SDL_CreateWindow(title_text(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!main_window) return fail_start("window");
+  set_window_icon(main_window);
   main_renderer = SDL_CreateRenderer(main_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!main_renderer) main_renderer = SDL_CreateRenderer(main_window, -1, 0);
   if (!main_renderer) return fail_start("renderer");

@@ -36,6 +36,11 @@ def check_title_and_size(x):
     try:
         assert game.size() == (1400, 1030), game.size()
         assert game.prop("WM_CLASS").split('", "') == ["org.snovari.Snovari"] * 2, game.prop("WM_CLASS")
+        # The embedded 64-pixel icon, as ARGB words after its width and height.
+        icon = x.run("xprop", "-id", str(game.window), "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON").decode()
+        words = [int(w) for w in icon.split(" = ", 1)[1].split(",")]
+        assert words[:2] == [64, 64] and len(words) == 2 + 64 * 64, words[:4]
+        assert sum(1 for w in words[2:] if w >> 24 == 255) > 1000, "icon has too few opaque pixels"
         line = title_line("en")
         doubled = line + " " * 10 + line
         # The icon name is written with the full title line, after the window exists.
