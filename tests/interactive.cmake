@@ -20,7 +20,11 @@ if(TARGET snovari)
   set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
 endif()
 
+set(if_installed ${CMAKE_CURRENT_SOURCE_DIR}/release/if_installed.sh)
 add_test(NAME desktop_entry_valid
-         COMMAND desktop-file-validate ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.desktop)
+         COMMAND ${if_installed} desktop-file-validate desktop-file-utils desktop-file-validate
+                 ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.desktop)
 add_test(NAME metainfo_valid
-         COMMAND appstreamcli validate --no-net ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.metainfo.xml)
+         COMMAND ${if_installed} appstreamcli appstream appstreamcli validate --pedantic --no-net
+                 ${PROJECT_BINARY_DIR}/data/org.snovari.Snovari.metainfo.xml)
+set_tests_properties(desktop_entry_valid metainfo_valid PROPERTIES SKIP_RETURN_CODE 77)
