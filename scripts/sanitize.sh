@@ -5,7 +5,7 @@
 # build-asan/ and runs the whole test suite there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNOVARI_SANITIZE=ON -DSNOVARI_BENCH=OFF >/dev/null
 cmake --build build-asan
 cd build-asan

@@ -34,3 +34,6 @@ add_test(NAME version_agrees COMMAND ${release_dir}/version_agrees.sh ${PROJECT_
                                      ${PROJECT_BINARY_DIR})
 set_tests_properties(reuse_lint asset_table_i386 asset_table_arm release_build_without_tests release_deb_package
                      release_source_tarball metainfo_valid_with_screenshots PROPERTIES SKIP_RETURN_CODE 77)
+
+add_test(NAME setup_scripts_without_apt
+         COMMAND ${release_dir}/setup_scripts_test.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/setup-scripts)
