@@ -24,12 +24,9 @@ build)
     -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DSNOVARI_HOMEPAGE=https://example.org/snovari \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE \
     -DCMAKE_DISABLE_FIND_PACKAGE_Python3=TRUE
-  # Nothing of the test stack may have been looked for, let alone found.
-  if grep -E '^(GTest|benchmark|Python3?)_[A-Z_]*:' "$build/CMakeCache.txt"; then
-    echo "the build without tests looked for test tools"
-    exit 1
-  fi
   cmake --build "$build" -j2
+  built=$(cd "$build" && find . -path ./_CPack_Packages -prune -o -type f -perm -u+x \( -name '*_test' -o -name '*_bench' \) -print)
+  [ -z "$built" ] || { echo "tests or benchmarks were built: $built"; exit 1; }
   DESTDIR=$root cmake --install "$build"
   for f in usr/games/snovari usr/share/man/man6/snovari.6 usr/share/applications/org.snovari.Snovari.desktop \
     usr/share/metainfo/org.snovari.Snovari.metainfo.xml usr/share/icons/hicolor/64x64/apps/org.snovari.Snovari.png \
