@@ -22,7 +22,7 @@ FRAMES = [
     (Pose(pupil=(-1, 3)), 0, False),
     (Pose(eyes="closed"), 0, False),
     # the cheer: both up, the near one up, both out, the far one up beside the hat
-    (Pose(eyes="happy", beak_open=1.0, back_flipper=138, front_flipper=118, squash=-0.03), 0, False),
+    (Pose(eyes="happy", beak_open=1.0, back_flipper=138, front_flipper=125, squash=-0.03), 0, False),
     (Pose(eyes="happy", beak_open=0.8, back_flipper=22, front_flipper=110, hat_tilt=4), 0, False),
     (Pose(eyes="happy", beak_open=1.0, back_flipper=96, front_flipper=94, squash=0.02), 0, False),
     (Pose(eyes="happy", beak_open=0.9, back_flipper=132, front_flipper=24, hat_tilt=-4), 0, False),
