@@ -6,7 +6,6 @@ import math
 
 import cairo
 
-from common import star_path
 from scene_kit import H, W, Scene, candy_cane, mix, reindeer, rgb
 
 LIGHTS = ["#ff4a4a", "#ffd04a", "#4ad06a", "#4a9aff", "#ff8ad0"]
@@ -785,7 +784,7 @@ def day12_sleigh_moon(seed):
     ctx.restore()
     # rooftops at the lower right
     s.snowbank(s.smooth_line(520, [(14, 0.01, 0)]), "#8a9ad0", "#4a5a90")
-    for x, w, h, wall, style in ((612, 100, 150, "#5a3a4a", "townhouse"), (722, 120, 96, "#8a7a6a", "timber"),
+    for x, w, h, wall, style in ((612, 100, 150, "#5a3a4a", "townhouse"), (722, 120, 96, "#6a5448", "timber"),
                                  (852, 100, 170, "#4a3a50", "townhouse")):
         s.house(x, 596, w, h, wall=wall, roof="#1a1a2a", windows=2, door=False, smoke=True, style=style,
                 door_colour="#1e1a28", trim="#5a4a50")

@@ -384,12 +384,14 @@ def day17_bridge(seed):
 
 def day18_owl(seed):
     s = Scene(seed)
-    s.sky([(0, "#0a1030"), (0.6, "#1e2c5c"), (1, "#36467e")])
-    s.stars(120, 400, 0.9)
-    s.moon(170, 150, 90, halo=0.7)
+    # a frosty night: green-grey moonlight and hoar mist over the wood
+    s.sky([(0, "#06161c"), (0.6, "#15383e"), (1, "#3a6a68")])
+    s.stars(70, 300, 0.7, twinkles=3)
+    s.moon(170, 150, 90, colour="#f0fff4", halo=0.7)
     s.apply_glows()  # the owl sits in front of the moon's halo, not inside it
-    s.forest(520, -20, 980, 30, 80, 150, "#101c3c", "#243660", "#8a9ad0", shape="spruce")
-    s.snowbank(s.smooth_line(560, [(10, 0.01, 0)]), "#b8c4ec", "#6a78b0")
+    s.forest(520, -20, 980, 30, 80, 150, "#0a2226", "#1e4446", "#a8d0cc", shape="spruce")
+    s.fog(470, 540, "#7aa8a4", 0.4, patchy=0.6)
+    s.snowbank(s.smooth_line(560, [(10, 0.01, 0)]), "#c4e4e0", "#6a9896")
     ctx = s.ctx
     # the branch from the left edge
     ctx.move_to(-20, 300)
@@ -454,7 +456,7 @@ def day18_owl(seed):
     ctx.set_source_rgb(*rgb("#e0a030"))
     ctx.fill()
     # a robin on a low holly bush at the right
-    s.snowbank(s.smooth_line(590, [(14, 0.012, 1)]), "#e6ecff", "#98a6d8")
+    s.snowbank(s.smooth_line(590, [(14, 0.012, 1)]), "#eef8f6", "#98beba")
     for _ in range(70):
         a = s.rng.uniform(math.pi, 2 * math.pi)
         r = s.rng.uniform(20, 80)
@@ -769,23 +771,48 @@ def day21_fireplace(seed):
 
 def day22_workshop(seed):
     s = Scene(seed)
-    s.sky([(0, "#0a1434"), (0.55, "#1c2c64"), (1, "#3a4a8a")])
-    s.stars(160, 300, 0.9)
-    s.aurora([("#4affb0", 0.7, 30, 0.25)], 40, 150)
-    s.snowbank(s.smooth_line(380, [(24, 0.006, 2), (6, 0.03, 0)]), "#d0daf8", "#7a88c0")
-    # the workshop on the hill at the upper left
-    s.house(30, 380, 280, 170, wall="#b0242a", roof="#2a1a24", windows=3, smoke=True, roof_h=110,
-            door_colour="#2a4a2a")
+    s.sky([(0, "#2a2050"), (0.5, "#5a3a78"), (0.85, "#a86a8a"), (1, "#c88a90")])
+    s.glow(640, 380, 260, "#e0909a", 0.3)
+    ground = s.smooth_line(380, [(24, 0.006, 2), (6, 0.03, 0)])
+    s.forest(372, 300, 980, 22, 40, 80, "#3a2e5a", "#54467a", "#c8b8e0", shape="spruce")
+    s.fog(330, 380, "#7a6a9a", 0.35)
+    s.snowbank(ground, "#e0d4f0", "#8a80b8")
+    # the workshop on the hill at the upper left, standing in the snow
+    base = max(s.y_at(ground, x) for x in range(30, 312, 8)) + 6
+    s.house(30, base, 280, 150, wall="#b0242a", roof="#2a1a24", windows=3, smoke=True, door_colour="#2a4a2a",
+            style="chalet", trim="#f0e0c0")
+    s.drift(30, 310, base, "#f0e8fa", "#b0a4d0", 9)
     ctx = s.ctx
-    ctx.rectangle(110, 192, 120, 34)
-    ctx.set_source_rgb(*rgb("#f2d04a"))
-    ctx.fill()
-    for k in range(5):
-        star_path(ctx, 128 + k * 21, 209, 8, 3.5)
-        ctx.set_source_rgb(*rgb("#b0242a"))
+    # a wreath on the door and a lantern either side
+    cx, cy = 170, base - 50
+    for k in range(60):
+        a = k * 2 * math.pi / 60
+        ctx.arc(cx + 13 * math.cos(a), cy + 13 * math.sin(a), 4.5, 0, 2 * math.pi)
+        ctx.set_source_rgb(*mix("#0e4a22", "#3a9a50", (k * 7 % 10) / 10))
         ctx.fill()
-    s.garland_lights(s.sag(20, 214, 320, 214, 0, n=2), LIGHTS)
-    s.fir(340, 396, 170, **FIR_NIGHT, lights=LIGHTS, star=True)
+    for a in (0.5, 2.3, 4.1):
+        ctx.arc(cx + 13 * math.cos(a), cy + 13 * math.sin(a), 2.6, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#e0242e"))
+        ctx.fill()
+    ctx.move_to(cx, cy + 12)
+    ctx.curve_to(cx - 10, cy + 4, cx - 10, cy + 20, cx, cy + 12)
+    ctx.curve_to(cx + 10, cy + 4, cx + 10, cy + 20, cx, cy + 12)
+    ctx.line_to(cx - 5, cy + 26)
+    ctx.move_to(cx, cy + 12)
+    ctx.line_to(cx + 5, cy + 26)
+    ctx.set_source_rgb(*rgb("#d81e2c"))
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    for lx in (cx - 38, cx + 38):
+        ctx.rectangle(lx - 6, base - 76, 12, 16)
+        ctx.set_source_rgb(*rgb("#1a1418"))
+        ctx.fill()
+        ctx.rectangle(lx - 4, base - 73, 8, 10)
+        ctx.set_source_rgb(*rgb("#ffe0a0"))
+        ctx.fill()
+        s.glow(lx, base - 68, 30, "#ffb050", 0.7)
+    s.garland_lights(s.sag(20, base - 152, 320, base - 152, 0, n=2), LIGHTS)
+    s.fir(350, 400, 170, **FIR_NIGHT, lights=LIGHTS, star=True)
     s.snowbank(s.smooth_line(470, [(18, 0.008, 1)]), "#e6ecff", "#98a6d8")
     # sleigh loaded with presents at the lower right
     sx, sy = 660, 560
@@ -817,7 +844,7 @@ def day22_workshop(seed):
     ctx.line_to(sx + 200, sy + 30)
     ctx.stroke()
     s.fir(940, 600, 200, **FIR_NIGHT)
-    s.snowfall(90, 6, 0.6)
+    s.snowfall(420, 40, 0.75)
     return s.finish()
 
 
@@ -905,16 +932,8 @@ def day23_toy_shop(seed):
                 ctx.set_source_rgb(*rgb("#6a3a1a"))
                 ctx.fill()
                 for k in range(6):
-                    cx, cy = wx + 40 + k * 45, wy + 70 + row * 70
-                    ctx.arc(cx, cy - 10, 9, 0, 2 * math.pi)
-                    ctx.rectangle(cx - 12, cy - 4, 24, 20)
-                    ctx.set_source_rgb(*rgb("#b86a2a"))
-                    ctx.fill()
-                    ctx.move_to(cx - 8, cy + 4)
-                    ctx.line_to(cx + 8, cy + 4)
-                    ctx.set_source_rgb(1, 1, 1)
-                    ctx.set_line_width(2)
-                    ctx.stroke()
+                    cx, cy = wx + 40 + k * 45, wy + 62 + row * 70
+                    gingerbread_man(ctx, cx, cy, 50, buttons=(("#e0242e", "#2f9a48"), ("#2a6ad8", "#f2bc2a"))[k % 2])
         ctx.restore()
         ctx.set_line_width(6)
         ctx.set_source_rgb(*rgb("#2a1a14"))
@@ -1061,8 +1080,8 @@ def day25_morning(seed):
     s.mountains(s.ridge_points(330, 60, 0.5), "#a8c4f0", "#c8dcf8", snow="#ffffff", snow_depth=70)
     s.snowbank(s.smooth_line(390, [(14, 0.008, 1)]), "#ffffff", "#c8dcf8")
     # the house at the left with a wreath on the door
-    s.house(60, 390, 220, 150, wall="#c83a30", roof="#5a3a3a", windows=3, smoke=True, snow="#ffffff",
-            door_colour="#2a6a3a")
+    s.house(60, 392, 220, 150, wall="#c83a30", roof="#5a3a3a", windows=3, smoke=True, snow="#ffffff",
+            door_colour="#2a6a3a", style="cottage")
     s.garland_lights(s.sag(54, 246, 170, 246, 10) + s.sag(170, 246, 286, 246, 10)[1:], LIGHTS, glow=0.25)
     cx, cy = 170, 300
     ctx.arc(cx, cy, 12, 0, 2 * math.pi)
@@ -1072,8 +1091,8 @@ def day25_morning(seed):
     ctx.arc(cx, cy + 12, 3, 0, 2 * math.pi)
     ctx.set_source_rgb(*rgb("#e0242e"))
     ctx.fill()
-    for x, b, h in ((24, 400, 150), (310, 396, 130)):
-        s.fir(x, b, h, dark="#1e5a3a", light="#4aa06a", snow="#ffffff")
+    s.birch(24, 404, 210, 13)
+    s.birch(312, 400, 170, 11)
     s.snowbank(s.smooth_line(480, [(20, 0.007, 2), (8, 0.025, 1)]), "#ffffff", "#b8d0f4")
     # children with a new sled and a snowman at the lower right
     s.person(700, 590, 80, coat="#e0302a", hat="#2a6ad8", arms=0.9, scarf="#ffffff")

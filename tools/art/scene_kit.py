@@ -236,11 +236,12 @@ class Scene:
         ys = np.array([p[1] for p in pts])
         k = max(3, int(len(ys) * 30 / (xs[-1] - xs[0])))
         sm = np.convolve(np.pad(ys, k, mode="edge"), np.ones(2 * k + 1) / (2 * k + 1), mode="same")[k:-k]
-        turns = [0] + [i for i in range(1, len(sm) - 1) if (sm[i] - sm[i - 1]) * (sm[i + 1] - sm[i]) < 0] + [len(sm) - 1]
+        bends = [i for i in range(1, len(sm) - 1) if (sm[i] - sm[i - 1]) * (sm[i + 1] - sm[i]) < 0]
+        turns = [0] + bends + [len(sm) - 1]
         bottom_y = line + snow_depth
         for i0, i1 in zip(turns[:-1], turns[1:]):
-            if sm[i1] <= sm[i0]:
-                continue  # a rising face, in the light
+            if sm[i1] - sm[i0] < snow_depth * 0.3:
+                continue  # a rising face, in the light, or a ripple too small to model
             ctx.move_to(xs[i0], ys[i0])
             for i in range(i0, i1 + 1):
                 ctx.line_to(xs[i], ys[i])
@@ -440,28 +441,37 @@ class Scene:
         ctx.set_source_rgb(*mix(dark, "#000000", 0.4))
         ctx.fill()
         top = base - h
-        n = max(6, int(h / 14))
+        n = max(6, int(h / 16))
+        lit_side = mix(light, dark, 0.35)
         for i in range(n):
             t = (i + 1) / n
-            y = top + h * 0.94 * t
-            hw = w / 2 * (0.12 + 0.88 * t) * (0.9 + 0.2 * rng.random())
-            ty = y - h * 0.94 / n * 1.9
+            y = top + h * 0.94 * t + rng.normal(0, h * 0.006)
+            ty = y - h * 0.94 / n * 2.1
             for side in (-1, 1):
+                hw = w / 2 * (0.1 + 0.9 * t) * rng.uniform(0.75, 1.2)
+                droop = h * rng.uniform(0.01, 0.03)
                 ctx.move_to(x, ty)
-                ctx.curve_to(x + side * hw * 0.5, y - (y - ty) * 0.5, x + side * hw * 0.9, y - (y - ty) * 0.2,
-                             x + side * hw, y + h * 0.012)
-                ctx.curve_to(x + side * hw * 0.7, y - h * 0.006, x + side * hw * 0.3, y + h * 0.004, x, y)
+                ctx.curve_to(x + side * hw * 0.45, y - (y - ty) * 0.55, x + side * hw * 0.85, y - (y - ty) * 0.25,
+                             x + side * hw, y + droop)
+                ctx.curve_to(x + side * hw * 0.8, y + droop * 0.2, x + side * hw * 0.6, y + droop * 0.9,
+                             x + side * hw * 0.45, y + droop * 0.3)
+                ctx.curve_to(x + side * hw * 0.3, y + droop * 0.6, x + side * hw * 0.15, y, x, y)
                 ctx.close_path()
-                ctx.set_source_rgb(*(rgb(light) if side < 0 else mix(dark, "#000010", 0.3)))
+                ctx.set_source_rgb(*(lit_side if side < 0 else mix(dark, "#000010", 0.3)))
                 ctx.fill()
-            if snow:
-                ctx.move_to(x - hw * 0.95, y + h * 0.008)
-                ctx.curve_to(x - hw * 0.6, y - (y - ty) * 0.45, x - hw * 0.2, y - (y - ty) * 0.3, x + hw * 0.5,
-                             y - (y - ty) * 0.2)
-                ctx.curve_to(x + hw * 0.2, y - h * 0.004, x - hw * 0.4, y, x - hw * 0.95, y + h * 0.008)
-                ctx.close_path()
-                ctx.set_source_rgba(*rgb(snow), 0.9)
-                ctx.fill()
+                if snow and (side < 0 or rng.random() < 0.5):
+                    # a clump of snow lying on the upper side of the bough
+                    sx = x + side * hw * rng.uniform(0.35, 0.7)
+                    sy = ty + (y - ty) * 0.7 + (abs(sx - x) / max(hw, 1)) * droop * 0.5
+                    ctx.save()
+                    ctx.translate(sx, sy)
+                    ctx.rotate(side * 0.35)
+                    ctx.scale(hw * rng.uniform(0.3, 0.5), max(1.5, h * 0.012))
+                    ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
+                    ctx.restore()
+                    ctx.close_path()
+                    ctx.set_source_rgba(*rgb(snow), 0.92 if side < 0 else 0.6)
+                    ctx.fill()
         if lights:
             for _ in range(int(h / 7)):
                 t = rng.uniform(0.1, 0.95)
@@ -490,31 +500,45 @@ class Scene:
         ctx.close_path()
         ctx.set_source_rgb(*mix(trunk, "#a0583a", 0.35))
         ctx.fill()
-        for k in range(4):
-            cy = base - h * (0.55 + 0.13 * k) + rng.normal(0, h * 0.015)
-            cx = x + rng.normal(0, w * 0.06) + (k % 2 - 0.5) * w * 0.12
-            rw = w * (0.5 - 0.09 * k)
+        # a flat-topped crown of needle clumps on short limbs, each clump
+        # drawn with its snow before the clumps above it
+        ccy, chw, chh = base - h * 0.78, w * 0.5, h * 0.15
+        clumps = []
+        for _ in range(16):
+            u, v = rng.uniform(-1, 1), rng.uniform(-1, 0.7)
+            if u * u + v * v > 1:
+                u, v = u * 0.7, v * 0.7
+            clumps.append((x + u * chw, ccy + v * chh, rng.uniform(0.16, 0.28) * w, rng.uniform(0.035, 0.05) * h))
+        clumps.sort(key=lambda c: -c[1])
+        ctx.set_line_width(tw * 0.5)
+        ctx.set_source_rgb(*mix(trunk, "#a0583a", 0.2))
+        for cx, cy, rw, rh in clumps[::3]:
+            ctx.move_to(x, cy + h * 0.05)
+            ctx.line_to(cx, cy)
+        ctx.stroke()
+        for cx, cy, rw, rh in clumps:
             ctx.save()
             ctx.translate(cx, cy)
-            ctx.scale(rw, h * 0.07)
+            ctx.scale(rw, rh)
             ctx.arc(0, 0, 1, 0, 2 * math.pi)
             ctx.restore()
-            g = cairo.LinearGradient(cx - rw, 0, cx + rw, 0)
-            g.add_color_stop_rgb(0, *rgb(light))
+            t = (ccy + chh - cy) / (2 * chh)  # higher clumps catch more light
+            g = cairo.LinearGradient(cx - rw, cy - rh, cx + rw, cy + rh)
+            g.add_color_stop_rgb(0, *mix(dark, light, 0.4 + 0.6 * t))
             g.add_color_stop_rgb(1, *mix(dark, "#000010", 0.3))
             ctx.set_source(g)
             ctx.fill()
             if snow:
                 ctx.save()
-                ctx.translate(cx - rw * 0.05, cy - h * 0.035)
-                ctx.scale(rw * 0.9, h * 0.04)
+                ctx.translate(cx - rw * 0.08, cy - rh * 0.35)
+                ctx.scale(rw * 0.85, rh * 0.75)
                 ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
                 ctx.restore()
                 ctx.close_path()
                 ctx.set_source_rgba(*rgb(snow), 0.95)
                 ctx.fill()
 
-    def bare_tree(self, x, base, h, colour="#3a2c30", snow="#eef4ff", depth=6, spread=0.55, lean=0.0):
+    def bare_tree(self, x, base, h, colour="#3a2c30", snow="#eef4ff", depth=6, spread=0.55, lean=0.0, width=None):
         """A leafless broadleaf tree, snow lying along the tops of its limbs."""
         ctx, rng = self.ctx, self.rng
         segs = []
@@ -532,7 +556,7 @@ class Scene:
                 a = ang + (i - (k - 1) / 2) * spread * rng.uniform(0.7, 1.3) + rng.normal(0, 0.12)
                 grow(x1, y1, a * 0.92, length * rng.uniform(0.62, 0.78), width * 0.66, d - 1)
 
-        grow(x, base, lean, h * 0.34, max(2.0, h * 0.05), depth)
+        grow(x, base, lean, h * 0.34, width or max(2.0, h * 0.05), depth)
         if snow:
             self.shadow(x, base, h * 0.22, max(3, h * 0.02), 0.25)
         ctx.set_source_rgb(*rgb(colour))
@@ -554,11 +578,16 @@ class Scene:
     def birch(self, x, base, h, w=14, twigs="#5a4a50", snow="#f4f6ff"):
         """A white birch: black-barred trunk and a fine crown of twigs."""
         ctx, rng = self.ctx, self.rng
+        # fine limbs leave the upper trunk on alternate sides, so the white
+        # trunk stays in front of its own crown
         ctx.save()
         ctx.push_group()
-        self.bare_tree(x, base - h * 0.55, h * 0.7, colour=twigs, snow=None, depth=5, spread=0.45)
+        for k in range(5):
+            side = -1 if k % 2 else 1
+            self.bare_tree(x, base - h * (0.5 + 0.11 * k), h * (0.3 - 0.04 * k), colour=twigs, snow=None, depth=5,
+                           spread=0.4, lean=side * 0.7, width=max(1.2, w * 0.22))
         ctx.pop_group_to_source()
-        ctx.paint_with_alpha(0.75)
+        ctx.paint_with_alpha(0.8)
         ctx.restore()
         ctx.move_to(x - w / 2, base)
         ctx.line_to(x - w * 0.22, base - h)
@@ -574,7 +603,8 @@ class Scene:
         for _ in range(int(h / 16)):
             y = rng.uniform(base - h, base)
             ww = w * (1 - 0.55 * (base - y) / h)
-            ctx.rectangle(x - ww / 2 + rng.uniform(0, ww * 0.4), y, rng.uniform(ww * 0.25, ww * 0.6), rng.uniform(1.5, 3.5))
+            ctx.rectangle(x - ww / 2 + rng.uniform(0, ww * 0.4), y, rng.uniform(ww * 0.25, ww * 0.6),
+                          rng.uniform(1.5, 3.5))
             ctx.set_source_rgb(0.15, 0.14, 0.18)
             ctx.fill()
         if snow:
@@ -590,12 +620,15 @@ class Scene:
         ctx = self.ctx
         if style == "townhouse":
             return self.townhouse(x, base, w, h, wall, lit, snow, door_colour, trim)
-        roof_h = roof_h or w * {"timber": 0.62, "stone": 0.36, "chalet": 0.26, "barn": 0.5, "log": 0.38}.get(style, 0.45)
+        if style == "barn":
+            return self.barn(x, base, w, h, wall, roof, lit, snow, trim, windows)
+        pitch = {"timber": 0.62, "stone": 0.36, "chalet": 0.26, "log": 0.38}
+        roof_h = roof_h or w * pitch.get(style, 0.45)
         ov = w * {"chalet": 0.16, "stone": 0.05}.get(style, 0.08)
         self.shadow(x + w / 2, base, w * 0.75, 9)
         top = base - h
         cx_ch = x + w * (0.78 if style == "stone" else 0.22)
-        if chimney and style != "barn":
+        if chimney:
             ctx.rectangle(cx_ch, top - roof_h * 0.85, w * 0.11, roof_h * 0.75)
             ctx.set_source_rgb(*(mix("#8a8a90", "#000000", 0.3) if style == "stone" else mix(wall, "#000000", 0.35)))
             ctx.fill()
@@ -617,11 +650,7 @@ class Scene:
         ctx.fill()
         self._wall_texture(style, x, top, w, h, wall, trim)
         # roof: its profile from the left eave over the ridge to the right eave
-        if style == "barn":
-            prof = [(x - ov, top + 2), (x + w * 0.08, top - roof_h * 0.62), (x + w / 2, top - roof_h),
-                    (x + w * 0.92, top - roof_h * 0.62), (x + w + ov, top + 2)]
-        else:
-            prof = [(x - ov, top + 2), (x + w / 2, top - roof_h), (x + w + ov, top + 2)]
+        prof = [(x - ov, top + 2), (x + w / 2, top - roof_h), (x + w + ov, top + 2)]
         ctx.move_to(*prof[0])
         for p in prof[1:]:
             ctx.line_to(*p)
@@ -662,44 +691,19 @@ class Scene:
             ctx.fill()
         # windows
         ww, wh = w * 0.17, h * 0.3
-        if style == "barn":
-            self.window(x + w / 2 - ww * 0.5, top - roof_h * 0.55, ww, ww * 0.8, lit)
-            slots = [x + w * 0.08, x + w * 0.92 - ww * 0.8] if windows else []
-            for wx in slots:
-                self.window(wx, top + h * 0.3, ww * 0.8, wh * 0.8, lit)
-        else:
-            slots = np.linspace(x + w * 0.12, x + w * 0.88 - ww, windows) if windows > 1 else [x + (w - ww) / 2]
-            for i, wx in enumerate(slots if windows else []):
-                if door and windows % 2 == 1 and i == windows // 2:
-                    continue
-                wy = top + h * (0.55 if style == "chalet" else 0.28)
-                if style == "chalet":
-                    wh2 = h * 0.28
-                else:
-                    wh2 = wh
-                self.window(wx, wy, ww, wh2, lit, arch=style == "stone")
-                if style in ("chalet", "timber"):
-                    for sx in (wx - ww * 0.45 - 3, wx + ww + 3):
-                        ctx.rectangle(sx, wy - 1, ww * 0.45, wh2 + 2)
-                        ctx.set_source_rgb(*mix(trim, "#000000", 0.15) if style == "timber" else rgb(trim))
-                        ctx.fill()
-        if door and style == "barn":
-            dw, dh = w * 0.42, h * 0.75
-            dx = x + (w - dw) / 2
-            ctx.rectangle(dx, base - dh, dw, dh)
-            ctx.set_source_rgb(*mix(wall, "#000000", 0.25))
-            ctx.fill()
-            ctx.set_source_rgb(*rgb(trim))
-            ctx.set_line_width(max(2.0, w * 0.02))
-            for k in (0, 1):
-                x0, x1 = dx + k * dw / 2 + 2, dx + (k + 1) * dw / 2 - 2
-                ctx.rectangle(x0, base - dh + 2, x1 - x0, dh - 2)
-                ctx.move_to(x0, base - dh + 2)
-                ctx.line_to(x1, base)
-                ctx.move_to(x1, base - dh + 2)
-                ctx.line_to(x0, base)
-            ctx.stroke()
-        elif door:
+        slots = np.linspace(x + w * 0.12, x + w * 0.88 - ww, windows) if windows > 1 else [x + (w - ww) / 2]
+        for i, wx in enumerate(slots if windows else []):
+            if door and windows % 2 == 1 and i == windows // 2:
+                continue
+            wy = top + h * (0.55 if style == "chalet" else 0.28)
+            wh2 = h * 0.28 if style == "chalet" else wh
+            self.window(wx, wy, ww, wh2, lit, arch=style == "stone")
+            if style in ("chalet", "timber"):
+                for sx in (wx - ww * 0.45 - 3, wx + ww + 3):
+                    ctx.rectangle(sx, wy - 1, ww * 0.45, wh2 + 2)
+                    ctx.set_source_rgb(*mix(trim, "#000000", 0.15) if style == "timber" else rgb(trim))
+                    ctx.fill()
+        if door:
             dw, dh = w * 0.16, h * 0.48
             ctx.rectangle(x + (w - dw) / 2, base - dh, dw, dh)
             ctx.set_source_rgb(*rgb(door_colour))
@@ -749,17 +753,10 @@ class Scene:
                                              rng.uniform(0.05, 0.22)), 0.9)
                     ctx.fill()
                     xx += sw
-        elif style in ("log", "chalet", "cottage", "barn"):
-            if style == "barn":
-                n, vertical = max(6, int(w / 9)), True
-            else:
-                n, vertical = max(4, int(h / (14 if style == "log" else 9))), False
+        elif style in ("log", "chalet"):
+            n = max(4, int(h / (14 if style == "log" else 9)))
             for k in range(n):
-                if vertical:
-                    ctx.rectangle(x + w * k / n, top, 1.2, h)
-                    ctx.set_source_rgba(0, 0, 0, 0.18)
-                    ctx.fill()
-                elif style == "log":
+                if style == "log":
                     y = top + h * k / n
                     g = cairo.LinearGradient(0, y, 0, y + h / n)
                     g.add_color_stop_rgba(0, 1, 0.9, 0.75, 0.18)
@@ -779,11 +776,81 @@ class Scene:
                     ctx.arc(ex, top + h * (k + 0.5) / n, h / n * 0.5, 0, 2 * math.pi)
                     ctx.set_source_rgb(*mix(wall, "#e0b080", 0.5))
                     ctx.fill()
-        if style in ("barn", "cottage"):
+        if style == "cottage":
             ctx.set_source_rgb(*rgb(trim))
             for ex in (x, x + w - max(2.0, w * 0.025)):
                 ctx.rectangle(ex, top, max(2.0, w * 0.025), h)
             ctx.fill()
+
+    def barn(self, x, base, w, h, wall, roof, lit, snow, trim, windows):
+        """A barn seen end on: a gambrel gable over big double doors."""
+        ctx = self.ctx
+        self.shadow(x + w / 2, base, w * 0.75, 9)
+        top = base - h
+        rh = w * 0.5
+        gable = [(x, base), (x, top), (x + w * 0.12, top - rh * 0.6), (x + w / 2, top - rh),
+                 (x + w * 0.88, top - rh * 0.6), (x + w, top), (x + w, base)]
+        ctx.move_to(*gable[0])
+        for p in gable[1:]:
+            ctx.line_to(*p)
+        ctx.close_path()
+        g = cairo.LinearGradient(x, 0, x + w, 0)
+        g.add_color_stop_rgb(0, *rgb(wall))
+        g.add_color_stop_rgb(1, *mix(wall, "#000010", 0.3))
+        ctx.set_source(g)
+        ctx.fill_preserve()
+        ctx.save()
+        ctx.clip()
+        n = max(6, int(w / 9))
+        for k in range(1, n):
+            ctx.rectangle(x + w * k / n, top - rh, 1.2, h + rh)
+        ctx.set_source_rgba(0, 0, 0, 0.18)
+        ctx.fill()
+        ctx.restore()
+        # the roof's edge, snow heaped along it
+        edge = [(x - w * 0.05, top + 4)] + gable[2:5] + [(x + w * 1.05, top + 4)]
+        edge[0:1] = [(x - w * 0.05, top + 4), (x - 2, top - 2)]
+        edge[-1:] = [(x + w + 2, top - 2), (x + w * 1.05, top + 4)]
+        for lw, col in ((w * 0.07, rgb(roof)), (w * 0.045, rgb(snow))):
+            ctx.set_line_width(lw)
+            ctx.move_to(*edge[0])
+            for p in edge[1:]:
+                ctx.line_to(p[0], p[1] - (w * 0.02 if col != rgb(roof) else 0))
+            ctx.set_source_rgb(*col)
+            ctx.stroke()
+        # loft door and hay hood in the gable, windows beside the big doors
+        lw_, lh = w * 0.2, rh * 0.45
+        self.window(x + w / 2 - lw_ / 2, top - rh * 0.62, lw_, lh, lit, glow=0.3)
+        ctx.move_to(x + w / 2 - lw_ * 0.8, top - rh * 0.68)
+        ctx.line_to(x + w / 2, top - rh * 0.86)
+        ctx.line_to(x + w / 2 + lw_ * 0.8, top - rh * 0.68)
+        ctx.set_source_rgb(*rgb(snow))
+        ctx.set_line_width(4)
+        ctx.stroke()
+        ctx.set_source_rgb(*rgb(trim))
+        ctx.set_line_width(max(2.0, w * 0.022))
+        ctx.move_to(*gable[0])
+        for p in gable[1:]:
+            ctx.line_to(*p)
+        ctx.stroke()
+        if windows:
+            for wx in (x + w * 0.07, x + w * 0.93 - w * 0.14):
+                self.window(wx, top + h * 0.2, w * 0.14, h * 0.24, lit, glow=0.3)
+        dw, dh = w * 0.5, h * 0.78
+        dx = x + (w - dw) / 2
+        ctx.rectangle(dx, base - dh, dw, dh)
+        ctx.set_source_rgb(*mix(wall, "#000000", 0.25))
+        ctx.fill()
+        ctx.set_source_rgb(*rgb(trim))
+        ctx.set_line_width(max(2.0, w * 0.02))
+        for k in (0, 1):
+            x0, x1 = dx + k * dw / 2 + 2, dx + (k + 1) * dw / 2 - 2
+            ctx.rectangle(x0, base - dh + 2, x1 - x0, dh - 2)
+            ctx.move_to(x0, base - dh + 2)
+            ctx.line_to(x1, base)
+            ctx.move_to(x1, base - dh + 2)
+            ctx.line_to(x0, base)
+        ctx.stroke()
 
     def townhouse(self, x, base, w, h, wall, lit, snow, door_colour, trim):
         """A tall narrow town house with a stepped gable facing the street."""
@@ -1018,12 +1085,12 @@ def reindeer(ctx, x, y, sc, flip, colour, stride=0.0, head_up=0.0):
     ctx.scale(sc * flip, sc)
     ctx.set_source_rgb(*rgb(colour))
     # body: chest, back, rump and belly in one outline
-    ctx.move_to(40, -66)
-    ctx.curve_to(36, -80, 20, -82, 0, -80)
-    ctx.curve_to(-22, -79, -40, -82, -48, -72)
-    ctx.curve_to(-54, -64, -50, -50, -42, -46)
-    ctx.curve_to(-20, -42, 10, -42, 30, -44)
-    ctx.curve_to(42, -46, 44, -58, 40, -66)
+    ctx.move_to(42, -66)
+    ctx.curve_to(38, -82, 20, -84, 0, -81)
+    ctx.curve_to(-22, -80, -42, -84, -50, -72)
+    ctx.curve_to(-56, -62, -52, -48, -42, -44)
+    ctx.curve_to(-20, -38, 10, -38, 30, -42)
+    ctx.curve_to(44, -44, 46, -58, 42, -66)
     ctx.close_path()
     ctx.fill()
     # short upturned tail
@@ -1075,23 +1142,30 @@ def reindeer(ctx, x, y, sc, flip, colour, stride=0.0, head_up=0.0):
     ctx.curve_to(38, -122 + hy0, 32, -124 + hy0, 30, -120 + hy0)
     ctx.curve_to(34, -116 + hy0, 40, -114 + hy0, 46, -112 + hy0)
     ctx.fill()
-    # antlers: two sweeping beams with tines, the far one a little behind
-    for side, dx, w in ((-1, -5, 3.2), (1, 0, 3.6)):
-        bx, by = 50 + dx, -118 + hy0
+    # antlers: each beam sweeps up and back, then forward at the crown; tines
+    # branch off it at different angles, a flattened brow tine over the face
+    beam = ((0, 0), (-12, -18), (-20, -40), (-10, -62), (6, -70))
+    tines = (((-2, -4), (14, -12)), ((-9, -14), (4, -28)), ((-19, -38), (-32, -50)), ((-16, -52), (-22, -72)),
+             ((-6, -64), (-2, -82)), ((4, -69), (16, -78)))
+    for dx, dy, w, tilt in ((-7, 2, 3.0, -0.12), (0, 0, 3.6, 0.0)):
+        ctx.save()
+        ctx.translate(50 + dx, -118 + hy0 + dy)
+        ctx.rotate(tilt)
         ctx.set_line_width(w)
-        ctx.move_to(bx, by)
-        ctx.curve_to(bx - 8, by - 16, bx - 20, by - 26, bx - 14, by - 44)
-        ctx.curve_to(bx - 10, by - 52, bx - 2, by - 58, bx + 6, by - 60)
+        ctx.move_to(*beam[0])
+        ctx.curve_to(beam[1][0], beam[1][1], beam[2][0] - 2, beam[2][1] + 8, beam[2][0], beam[2][1])
+        ctx.curve_to(beam[2][0] + 2, beam[2][1] - 10, beam[3][0] - 6, beam[3][1] + 2, beam[4][0], beam[4][1])
         ctx.stroke()
-        ctx.set_line_width(w * 0.75)
-        for t, (tx, ty) in ((0.35, (14, -8)), (0.65, (14, -12)), (0.85, (10, -14))):
-            px = bx + (-8 * t - 18 * t * t + 20 * t ** 3)
-            py = by - 60 * t
-            ctx.move_to(px, py)
-            ctx.line_to(px + tx, py + ty)
-        ctx.move_to(bx - 4, by - 6)
-        ctx.line_to(bx + 8, by - 12)  # brow tine over the face
+        ctx.set_line_width(w * 0.7)
+        for (x0, y0), (x1, y1) in tines:
+            ctx.move_to(x0, y0)
+            ctx.curve_to(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.6, x1 - (x1 - x0) * 0.2, y1 + 2, x1, y1)
         ctx.stroke()
+        ctx.move_to(2, -6)
+        ctx.curve_to(10, -14, 18, -12, 16, -6)
+        ctx.curve_to(12, -4, 6, -4, 2, -6)
+        ctx.fill()
+        ctx.restore()
     ctx.restore()
 
 
