@@ -7,6 +7,10 @@ if(TARGET snovari_shell)
                                   interactive_test_title.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # Auto-pause and the frame cap.
+  add_executable(desktop_test interactive_test_desktop.cpp)
+  target_link_libraries(desktop_test PRIVATE snovari_shell GTest::gtest_main)
+  gtest_discover_tests(desktop_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endif()
 
 if(TARGET snovari)
