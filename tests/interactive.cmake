@@ -22,6 +22,10 @@ if(TARGET snovari)
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/monkey_test.py $<TARGET_FILE:snovari>
                    ${CMAKE_CURRENT_BINARY_DIR}/xvfb-monkey 300)
   set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
+  add_test(NAME interactive_xvfb_auto_pause
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/auto_pause_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-auto-pause)
+  set_tests_properties(interactive_xvfb_auto_pause PROPERTIES TIMEOUT 120)
 endif()
 
 add_test(NAME desktop_entry_valid
