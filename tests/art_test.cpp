@@ -113,7 +113,7 @@ TEST(art_record, committed_outputs_match_their_generator_inputs) {
         << path << " changed since the art was made; run /usr/bin/python3 tools/art/make_all.py";
     if (path.rfind("assets/", 0) == 0 && path.find('#') == std::string::npos) ++outputs;
   }
-  EXPECT_EQ(outputs, 3 + 6 + 25);
+  EXPECT_EQ(outputs, 3 + 7 + 25);
   for (const auto &entry : std::filesystem::directory_iterator(root / "tools" / "art")) {
     if (entry.path().extension() != ".py") continue;
     std::string rel = "tools/art/" + entry.path().filename().string();
@@ -208,6 +208,19 @@ TEST(art_images, embedded_pictures_decode_to_the_sizes_they_are_drawn_at) {
     EXPECT_EQ(w, size);
     EXPECT_EQ(h, size);
   }
+}
+
+TEST(art_images, scalable_icon_is_one_whole_square_svg_document) {
+  std::string svg = read_file(root / "assets" / "icons" / "snovari.svg");
+  ASSERT_FALSE(svg.empty()) << "assets/icons/snovari.svg is missing";
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  size_t open = svg.find("<svg ");
+  ASSERT_NE(open, std::string::npos);
+  std::string tag = svg.substr(open, svg.find('>', open) - open);
+  EXPECT_NE(tag.find("viewBox=\"0 0 512 512\""), std::string::npos) << tag;
+  size_t end = svg.find_last_not_of(" \r\n");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(svg.substr(0, end + 1).substr(end + 1 - 6), "</svg>") << "the document is cut short";
 }
 
 TEST(art_images, title_pictures_stand_on_transparent_ground) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -184,3 +185,31 @@ TEST(lang_assets, atlas_pixels_stay_inside_their_pieces) {
 }
 
 } // namespace
+
+// The credits line (id 12) is drawn small with its top at y = 708 of the
+// 736-pixel canvas: atlas rows from 2 × (736 − 708) down would fall off the
+// bottom edge, which deep Arabic-script descenders once did.
+TEST(lang_assets, credits_line_ink_stays_on_the_canvas) {
+  const int last_visible_row = 2 * (736 - 708) - 1;
+  for (const char *code : codes) {
+    SCOPED_TRACE(code);
+    language_files f = load(code);
+    int length = 0;
+    const unsigned char *png = asset_bytes((std::string("lang/") + code + ".atlas.png").c_str(), &length);
+    ASSERT_NE(png, nullptr);
+    int w = 0, h = 0, channels = 0;
+    unsigned char *pixels = stbi_load_from_memory(png, length, &w, &h, &channels, 2);
+    ASSERT_NE(pixels, nullptr);
+    int lowest = -1;
+    for (int i = f.forms[2 * 12]; f.sequences[i] != 0; ++i) {
+      if (f.sequences[i] < 0) continue;
+      const int16_t *p = &f.pieces[5 * (f.sequences[i] - 1)];
+      for (int r = 0; r < p[3]; ++r)
+        for (int c = 0; c < p[2]; ++c)
+          if (pixels[2 * (static_cast<size_t>(p[1] + r) * w + p[0] + c) + 1]) lowest = std::max(lowest, r);
+    }
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(lowest, last_visible_row);
+    stbi_image_free(pixels);
+  }
+}

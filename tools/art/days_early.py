@@ -6,8 +6,7 @@ import math
 
 import cairo
 
-from common import star_path
-from scene_kit import H, W, Scene, mix, rgb
+from scene_kit import H, W, Scene, candy_cane, mix, reindeer, rgb
 
 LIGHTS = ["#ff4a4a", "#ffd04a", "#4ad06a", "#4a9aff", "#ff8ad0"]
 FIR_NIGHT = dict(dark="#0c2a26", light="#2f6a58", snow="#dce8ff")
@@ -47,9 +46,10 @@ def day01_village(seed):
     ctx.set_line_width(3)
     ctx.stroke()
     s.window(cx - 7, 176, 14, 22, "#ffd27a", bars=False, glow=0.6)
-    for x, b, w, h, wall in ((-6, 262, 84, 62, "#8a3a3a"), (84, 266, 78, 56, "#c08a4a"), (222, 282, 86, 60, "#5a5a8a"),
-                             (30, 318, 96, 70, "#a85a3a"), (140, 320, 104, 74, "#7a4a6a"), (262, 336, 90, 62, "#b04030")):
-        s.house(x, b, w, h, wall=wall, roof="#3a2a40", windows=2, door=h > 64, smoke=True)
+    for x, b, w, h, wall, style in ((-6, 262, 84, 62, "#8a3a3a", "stone"), (84, 266, 78, 56, "#e0d0b0", "timber"),
+                                    (222, 282, 60, 80, "#5a5a8a", "townhouse"), (30, 318, 96, 70, "#a89a88", "stone"),
+                                    (140, 320, 104, 74, "#e8d8bc", "timber"), (262, 336, 90, 62, "#b04030", "stone")):
+        s.house(x, b, w, h, wall=wall, roof="#3a2a40", windows=2, door=h > 64, smoke=True, style=style)
     for x, b, h in ((124, 276, 70), (210, 290, 60), (318, 300, 80), (12, 330, 66)):
         s.fir(x, b, h, **FIR_NIGHT)
     # a lane with lanterns down into the middle
@@ -63,12 +63,12 @@ def day01_village(seed):
         ctx.fill()
         s.glow(x, y - 51, 46, "#ffb860", 0.6)
     # the bigger houses close by at the right
-    s.house(640, 560, 140, 110, wall="#9a4030", roof="#402030", windows=3, smoke=True)
-    s.house(800, 590, 150, 125, wall="#c08a4a", roof="#3a2a3a", windows=3, smoke=True)
+    s.house(640, 560, 140, 110, wall="#eadcc0", roof="#402030", windows=3, smoke=True, style="timber")
+    s.house(806, 590, 116, 150, wall="#9a4030", style="townhouse")
     s.fir(612, 600, 170, **FIR_NIGHT)
     s.fir(940, 620, 190, **FIR_NIGHT, lights=LIGHTS, star=True)
     s.garland_lights(s.sag(650, 452, 780, 452, 16), LIGHTS)
-    s.garland_lights(s.sag(806, 468, 946, 468, 18), LIGHTS)
+    s.garland_lights(s.sag(800, 438, 928, 438, 18), LIGHTS)
     # a fence half buried in the drift
     for k in range(9):
         fx = 610 + k * 40
@@ -99,13 +99,13 @@ def day02_forest(seed):
         s.glow(i * 90, 40 + i * 90 * 260 / W, 70, "#5a6aa8", 0.12)
     s.stars(260, 420, 1.0, twinkles=10)
     s.snowbank(s.smooth_line(430, [(10, 0.01, 0)]), "#2a3a6a", "#1a2450")
-    s.forest(440, -20, 980, 40, 60, 120, "#0e1a38", "#26345e", "#5a6aa0")
+    s.forest(440, -20, 980, 40, 60, 120, "#0e1a38", "#26345e", "#5a6aa0", shape="spruce")
     s.snowbank(s.smooth_line(470, [(14, 0.006, 1), (5, 0.03, 2)]), "#8090c8", "#4a5890")
-    s.forest(490, -20, 980, 18, 110, 180, "#0a1e2a", "#24485a", "#a8b8e8", tiers=5)
+    s.forest(490, -20, 980, 18, 110, 180, "#0a1e2a", "#24485a", "#a8b8e8", tiers=5, shape="spruce")
     s.snowbank(s.smooth_line(540, [(16, 0.007, 0.5), (6, 0.027, 0)]), "#c8d4f4", "#7a88c0")
     # tall firs framing the picture
     for x, b, h in ((70, 470, 420), (250, 430, 330), (700, 640, 360), (880, 660, 470)):
-        s.fir(x, b, h, **FIR_NIGHT, tiers=7)
+        s.fir(x, b, h, **FIR_NIGHT, shape="spruce")
     # a lantern in the snow
     ctx.rectangle(757, 590, 18, 24)
     ctx.set_source_rgb(*rgb("#2a1a10"))
@@ -120,15 +120,17 @@ def day02_forest(seed):
 
 def day03_lake(seed):
     s = Scene(seed)
-    s.sky([(0, "#1c2a5c"), (0.45, "#5a6aa8"), (0.7, "#e0a0a0"), (1, "#e0a0a0")])
-    s.stars(40, 160, 0.6)
-    s.mountains(s.ridge_points(300, 70, 0.52), "#7a80b8", "#9aa0c8", snow="#f4f0ff", snow_depth=50)
-    s.forest(350, -20, 980, 45, 24, 44, "#2a3a5a", "#4a5a80", "#c0c8e8", tiers=3)
+    s.sky([(0, "#3f7ccc"), (0.35, "#7fb0e4"), (0.55, "#cfe0f2"), (1, "#eef2f6")])
+    s.glow(820, 90, 120, "#fff6d8", 0.5)
+    s.clouds(5, 60, 200, lit="#ffffff", shade="#a8bcdc", alpha=0.8)
+    s.mountains(s.ridge_points(300, 70, 0.52), "#7a98c8", "#a8bcdc", snow="#ffffff", snow_depth=45,
+                shade="#b8c8e8")
+    s.forest(350, -20, 980, 45, 24, 44, "#2a4a4a", "#4a6a6a", "#f0f4ff", tiers=3, shape="spruce")
     # the ice
     ctx = s.ctx
     ctx.rectangle(0, 352, W, H)
     g = cairo.LinearGradient(0, 352, 0, H)
-    for t, c in ((0, "#b8b0d8"), (0.15, "#9aa8d8"), (1, "#4a6aa8")):
+    for t, c in ((0, "#c8dcf0"), (0.15, "#a8c8e8"), (1, "#5a88c0")):
         g.add_color_stop_rgb(t, *rgb(c))
     ctx.set_source(g)
     ctx.fill()
@@ -144,11 +146,10 @@ def day03_lake(seed):
     shore = s.smooth_line(360, [(14, 0.012, 1)], x0=-20, x1=300, n=60)
     shore += [(340, 372), (390, 388), (430, 400), (440, 408), (400, 418), (300, 432), (150, 446), (-20, 452)]
     s.fill_poly(shore, "#eef0ff", "#aab4e0")
-    s.house(90, 356, 120, 80, wall="#7a3a28", roof="#2a1e2a", windows=2, smoke=True)
-    s.fir(40, 370, 150, **FIR_NIGHT)
-    s.fir(260, 362, 120, **FIR_NIGHT)
-    s.fir(316, 366, 90, **FIR_NIGHT)
-    s.garland_lights(s.sag(214, 300, 330, 318, 10), LIGHTS)
+    s.house(90, 360, 120, 76, wall="#8a5a34", roof="#2a1e2a", windows=2, smoke=True, style="log", lit=None)
+    s.birch(26, 380, 190, 12)
+    s.fir(262, 366, 150, dark="#1e3a34", light="#4a7a60", snow="#ffffff", trunk="#6a3a28", shape="pine")
+    s.birch(318, 372, 120, 9)
     # skaters on the right
     for x, b, h, coat, hat, lean in ((690, 560, 70, "#c0303a", "#2a4a9a", -0.2), (780, 520, 62, "#2a7a5a", "#d03a3a", 0.15),
                                      (860, 585, 78, "#e0a030", "#6a2a8a", -0.1), (560, 470, 44, "#3a5aba", "#f0f0f0", 0.2)):
@@ -162,8 +163,7 @@ def day03_lake(seed):
     for x, b, h, coat, hat, lean in ((690, 560, 70, "#c0303a", "#2a4a9a", -0.2), (780, 520, 62, "#2a7a5a", "#d03a3a", 0.15),
                                      (860, 585, 78, "#e0a030", "#6a2a8a", -0.1), (560, 470, 44, "#3a5aba", "#f0f0f0", 0.2)):
         s.person(x, b, h, coat=coat, hat=hat, lean=lean, arms=0.7, scarf="#ffffff", skating=True)
-    s.snowfall(90, 6, 0.6)
-    return s.finish()
+    return s.finish(vignette=0.2, glints=1000)
 
 
 def day04_gingerbread(seed):
@@ -173,22 +173,13 @@ def day04_gingerbread(seed):
     s.moon(170, 130, 54, colour="#fff0d8")
     s.snowbank(s.smooth_line(430, [(24, 0.008, 0), (8, 0.03, 1)]), "#f0e8ff", "#b0a0d8")
     ctx = s.ctx
-    # candy canes along the left path
-    for x, b, h in ((50, 470, 190), (270, 440, 150), (160, 420, 110)):
-        ctx.save()
-        ctx.set_line_cap(cairo.LINE_CAP_BUTT)
-        ctx.set_line_width(16 * h / 100)
-        ctx.move_to(x, b)
-        ctx.line_to(x, b - h)
-        ctx.arc_negative(x + 18 * h / 100, b - h, 18 * h / 100, math.pi, 0)
-        path = ctx.copy_path()
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.stroke()
-        ctx.append_path(path)
-        ctx.set_dash([9 * h / 100, 9 * h / 100])
-        ctx.set_source_rgb(*rgb("#e0242e"))
-        ctx.stroke()
-        ctx.restore()
+    ground = s.smooth_line(430, [(24, 0.008, 0), (8, 0.03, 1)])
+    # candy canes planted in the snow along the left path, the far one smallest
+    for x, h, hook in ((160, 120, -1), (290, 150, 1), (60, 200, 1)):
+        b = s.y_at(ground, x) + h * 0.12 + 16
+        s.shadow(x + 14, b, h * 0.22, 6)
+        candy_cane(ctx, x, b, h, h * 0.14, hook=hook)
+        s.drift(x - h * 0.12, x + h * 0.12, b, "#f4eeff", "#c8b8e8", height=h * 0.06)
     # the gingerbread house
     x, b, w, h = 620, 590, 290, 190
     roof_h = 150
@@ -366,11 +357,11 @@ def day06_church(seed):
     ctx.set_source_rgb(*rgb("#ffc060"))
     ctx.fill()
     s.glow(225, 400, 70, "#ffa040", 0.6)
-    s.fir(16, 440, 160, **FIR_NIGHT)
-    s.fir(305, 440, 140, **FIR_NIGHT)
+    s.bare_tree(14, 444, 200, colour="#2a2630", snow="#eef0f8")
+    s.bare_tree(312, 442, 170, colour="#2a2630", snow="#eef0f8", lean=0.1)
     # houses and street lamps at the right
-    s.house(650, 560, 130, 110, wall="#7a4a3a", roof="#2a2a3a", windows=3)
-    s.house(800, 580, 150, 130, wall="#4a5a7a", roof="#2a2a3a", windows=3, smoke=True)
+    s.house(650, 580, 110, 170, wall="#7a4a4a", style="townhouse", door_colour="#2a3a2a")
+    s.house(790, 580, 160, 100, wall="#8a8478", roof="#2a2a3a", windows=3, smoke=True, style="stone")
     for x in (630, 790, 950):
         ctx.rectangle(x - 2, 520, 4, 110)
         ctx.set_source_rgb(0.1, 0.1, 0.15)
@@ -386,9 +377,9 @@ def day06_church(seed):
 
 def day07_harbour(seed):
     s = Scene(seed)
-    s.sky([(0, "#0e1436"), (0.55, "#24306a"), (1, "#6a5a8a")], y1=380)
-    s.stars(90, 260, 0.8)
-    s.moon(300, 70, 26)
+    s.sky([(0, "#16245a"), (0.45, "#3c4c8a"), (0.78, "#b87a8a"), (1, "#f0a070")], y1=400)
+    s.stars(30, 140, 0.6, twinkles=2)
+    s.clouds(3, 250, 330, lit="#f0a890", shade="#5a5a8a", alpha=0.55, size=1.4)
     ctx = s.ctx
     # warehouses along the quay at the left
     x = -10
@@ -434,7 +425,7 @@ def day07_harbour(seed):
     s.fill_poly(shore + [(980, 404)], "#dfe6f8", "#7a88b8", 330, 404)
     for x, b in ((590, 356), (636, 350), (758, 348), (804, 350)):
         s.house(x, b, 36, 22, wall="#7a4a4a", roof="#2a2030", windows=1, door=False, chimney=False)
-    s.forest(360, 660, 740, 6, 16, 28, "#16284a", "#34486e", "#c8d4f0", tiers=3)
+    s.forest(360, 660, 740, 6, 16, 28, "#16284a", "#34486e", "#c8d4f0", tiers=3, shape="spruce")
     ctx.rectangle(926, 300, 12, 36)
     ctx.set_source_rgb(*rgb("#f0ece4"))
     ctx.fill()
@@ -477,7 +468,7 @@ def day07_harbour(seed):
             ctx.rectangle(bx + s.rng.uniform(0, bw), by + 6 + k * 6, s.rng.uniform(10, 40), 2)
             ctx.set_source_rgba(*rgb(hull), 0.35)
             ctx.fill()
-    s.snowfall(120, 6, 0.6, region=(0, 0, W, 420))
+    s.fog(380, 470, "#b8b0d0", 0.45, patchy=0.7)
     return s.finish()
 
 
@@ -487,8 +478,9 @@ def day08_aurora(seed):
     s.stars(220, 420, 1.0, twinkles=4)
     s.aurora([("#3affa0", 0.0, 40, 0.55), ("#3ad0ff", 2.1, 30, 0.3), ("#b04aff", 4.0, 24, 0.22)], 60, 260)
     s.aurora([("#3affa0", 1.2, 50, 0.35)], 140, 330)
-    s.mountains(s.ridge_points(340, 90, 0.55), "#3a5a78", "#142238", snow="#d8fff0", snow_depth=120)
-    s.mountains(s.ridge_points(410, 40, 0.5), "#24405a", "#0e1a30", snow="#9ad0d0", snow_depth=40)
+    s.mountains(s.ridge_points(340, 90, 0.55), "#3a5a78", "#142238", snow="#d8fff0", snow_depth=90,
+                shade="#6a9aa8")
+    s.mountains(s.ridge_points(410, 40, 0.5), "#24405a", "#0e1a30", snow="#9ad0d0", snow_depth=26)
     # frozen lake mirroring the lights
     ctx = s.ctx
     ctx.rectangle(0, 430, W, H)
@@ -500,24 +492,28 @@ def day08_aurora(seed):
     ctx.fill()
     bank = [(500, 640), (540, 560), (590, 500), (640, 474)] + s.smooth_line(470, [(8, 0.01, 0)], x0=660, x1=980, n=40)
     s.fill_poly(bank + [(980, 640)], "#b0d0dc", "#4a6a80")
-    s.house(740, 520, 110, 70, wall="#6a3020", roof="#1a1420", windows=2, smoke=True, snow="#c8e0e8")
+    s.house(730, 522, 124, 70, wall="#7a4424", roof="#1a1420", windows=2, smoke=True, snow="#c8e0e8", style="chalet",
+            trim="#c8b890")
     for x, b, h in ((660, 540, 130), (880, 560, 170), (930, 600, 120)):
-        s.fir(x, b, h, dark="#08181c", light="#1a3a3a", snow="#a0c8c8")
+        s.fir(x, b, h, dark="#08181c", light="#1a3a3a", snow="#a0c8c8", shape="spruce")
     s.snowbank(s.smooth_line(610, [(8, 0.02, 0)]), "#b8d0dc", "#6a8aa0")
     return s.finish(vignette=0.25)
 
 
 def day09_snowman(seed):
     s = Scene(seed)
-    s.sky([(0, "#101a40"), (0.6, "#2a3a78"), (1, "#4a5a98")])
-    s.stars(120, 300, 0.9)
-    s.moon(90, 80, 34)
-    s.snowbank(s.smooth_line(380, [(30, 0.006, 1), (10, 0.02, 0)]), "#a8b4e0", "#6a78b0")
-    s.house(70, 370, 170, 120, wall="#8a4a2a", roof="#2a2030", windows=3, smoke=True)
-    s.fir(30, 390, 170, **FIR_NIGHT)
-    s.fir(290, 388, 200, **FIR_NIGHT)
-    s.forest(395, 320, 980, 16, 40, 70, "#16284a", "#34486e", "#a8b8e0")
-    s.snowbank(s.smooth_line(470, [(20, 0.008, 2), (6, 0.03, 1)]), "#dce4ff", "#8a98d0")
+    s.sky([(0, "#2a6ac8"), (0.5, "#6aa4e4"), (1, "#c4dcf4")])
+    s.clouds(6, 70, 240, lit="#ffffff", shade="#9ab4dc", alpha=0.9)
+    s.glow(860, 60, 140, "#fff8e0", 0.45)
+    ground = s.smooth_line(380, [(30, 0.006, 1), (10, 0.02, 0)])
+    s.snowbank(ground, "#f4f8ff", "#b8c8e8")
+    s.forest(395, 320, 980, 16, 40, 70, "#3a4a5a", "#5a6a7a", "#ffffff", shape="mixed")
+    base = max(s.y_at(ground, x) for x in range(60, 240, 10)) + 8
+    s.house(64, base, 176, 116, wall="#a8322a", roof="#3a2a2a", windows=2, style="barn", lit=None)
+    s.drift(64, 240, base, "#ffffff", "#c0d0ec")
+    s.bare_tree(20, 400, 220, colour="#3a2e2e", snow="#ffffff")
+    s.fir(296, 396, 220, dark="#1e4a3a", light="#4a8a6a", snow="#ffffff", trunk="#7a4a30", shape="pine")
+    s.snowbank(s.smooth_line(470, [(20, 0.008, 2), (6, 0.03, 1)]), "#ffffff", "#b0c4e8")
     ctx = s.ctx
     # the snowman
     cx = 790
@@ -571,8 +567,7 @@ def day09_snowman(seed):
         ctx.move_to(cx + ex * 0.8, ey + 16)
         ctx.line_to(cx + ex * 0.85 + (-18 if ex < 0 else 18), ey - 4)
     ctx.stroke()
-    s.snowfall(120, 12, 0.7)
-    return s.finish()
+    return s.finish(vignette=0.2, glints=1200)
 
 
 def day10_reindeer(seed):
@@ -587,61 +582,15 @@ def day10_reindeer(seed):
     # the ridge climbing from right to left
     ridge = [(-20, 330), (90, 334), (200, 344), (320, 372), (460, 420), (620, 470), (800, 500), (980, 512)]
     s.snowbank(ridge, "#4a3a6a", "#2a2040", rim="#ffd0b0")
-    # reindeer in silhouette on the ridge
-    for x, y, sc, flip in ((110, 335, 1.1, 1), (250, 352, 0.9, 1), (760, 496, 1.3, -1)):
-        _reindeer(ctx, x, y, sc, flip, "#1e1430")
-    s.fir(880, 520, 150, dark="#1a1028", light="#2a2040", snow="#c8a8c8")
-    s.fir(940, 530, 200, dark="#1a1028", light="#2a2040", snow="#c8a8c8")
+    # reindeer in silhouette on the ridge: one grazing, one looking up, one on the move
+    for x, y, sc, flip, stride, up in ((120, 338, 1.0, 1, 0.1, 0.4), (260, 354, 0.85, 1, 0.0, -1.6),
+                                       (760, 498, 1.25, -1, 0.45, 0.8)):
+        reindeer(ctx, x, y, sc, flip, "#1e1430", stride=stride, head_up=up)
+    s.fir(880, 520, 150, dark="#1a1028", light="#2a2040", snow="#c8a8c8", shape="spruce")
+    s.fir(940, 530, 200, dark="#1a1028", light="#2a2040", snow="#c8a8c8", shape="spruce")
     s.snowbank(s.smooth_line(610, [(8, 0.02, 0)]), "#3a2e58", "#1a1430")
     s.snowfall(40, 0, 0.5)
     return s.finish(warmth=0.03)
-
-
-def _reindeer(ctx, x, y, sc, flip, colour):
-    ctx.save()
-    ctx.translate(x, y)
-    ctx.scale(sc * flip, sc)
-    ctx.set_source_rgb(*rgb(colour))
-    # body
-    ctx.save()
-    ctx.translate(0, -52)
-    ctx.scale(40, 18)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.fill()
-    ctx.set_line_width(6)
-    for lx in (-30, -20, 22, 32):
-        ctx.move_to(lx, -45)
-        ctx.line_to(lx + (3 if lx > 0 else -3), 0)
-    ctx.stroke()
-    # neck and head
-    ctx.move_to(26, -62)
-    ctx.line_to(44, -96)
-    ctx.line_to(58, -94)
-    ctx.line_to(42, -50)
-    ctx.close_path()
-    ctx.fill()
-    ctx.save()
-    ctx.translate(56, -98)
-    ctx.rotate(0.35)
-    ctx.scale(16, 8)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.fill()
-    ctx.set_line_width(3)
-    for s in (1, -1):
-        ctx.move_to(50, -104)
-        ctx.curve_to(46 - 8 * s, -130, 40 - 10 * s, -140, 30 - 12 * s, -150)
-        ctx.move_to(46 - 6 * s, -124)
-        ctx.line_to(58 - 4 * s, -136)
-        ctx.move_to(42 - 9 * s, -136)
-        ctx.line_to(36 - 16 * s, -132)
-    ctx.stroke()
-    ctx.move_to(-38, -58)
-    ctx.line_to(-48, -66)
-    ctx.line_to(-40, -50)
-    ctx.fill()
-    ctx.restore()
 
 
 def day11_candle_window(seed):
@@ -783,7 +732,7 @@ def day12_sleigh_moon(seed):
     ctx.rotate(-0.16)
     dark = "#0c1230"
     for k in range(2):
-        _reindeer(ctx, 180 + k * 62, 6 - k * 4, 0.44, 1, dark)
+        reindeer(ctx, 180 + k * 62, 6 - k * 4, 0.44, 1, dark, stride=1.0, head_up=0.6)
     ctx.set_source_rgb(*rgb(dark))
     # the sack behind, Santa in front with his cap flying back
     ctx.arc(74, -30, 17, 0, 2 * math.pi)
@@ -835,9 +784,10 @@ def day12_sleigh_moon(seed):
     ctx.restore()
     # rooftops at the lower right
     s.snowbank(s.smooth_line(520, [(14, 0.01, 0)]), "#8a9ad0", "#4a5a90")
-    for x, b, w, h, wall in ((620, 560, 110, 110, "#5a3a4a"), (720, 580, 100, 140, "#3a4a6a"),
-                             (820, 560, 140, 120, "#6a4a3a")):
-        s.house(x, b, w, h, wall=wall, roof="#1a1a2a", windows=2, door=False, smoke=True)
+    for x, w, h, wall, style in ((612, 100, 150, "#5a3a4a", "townhouse"), (722, 120, 96, "#6a5448", "timber"),
+                                 (852, 100, 170, "#4a3a50", "townhouse")):
+        s.house(x, 596, w, h, wall=wall, roof="#1a1a2a", windows=2, door=False, smoke=True, style=style,
+                door_colour="#1e1a28", trim="#5a4a50")
     s.snowbank(s.smooth_line(600, [(6, 0.02, 0)]), "#dce4ff", "#8a98d0")
     s.snowfall(50, 0, 0.5)
     return s.finish()

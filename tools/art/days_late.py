@@ -8,7 +8,7 @@ import cairo
 
 from common import star_path
 from days_early import FIR_NIGHT, LIGHTS
-from scene_kit import H, W, Scene, mix, rgb
+from scene_kit import H, W, Scene, gingerbread_man, mix, rgb
 
 PRESENTS = [("#d81e2c", "#f2d04a"), ("#2a6ad8", "#f4f4f4"), ("#2f9a48", "#e0242e"), ("#f2bc2a", "#d81e2c"),
             ("#7a2cc0", "#f2d04a"), ("#f4f0e8", "#2f9a48")]
@@ -35,41 +35,22 @@ def present(s, x, base, w, h, box, ribbon):
     ctx.fill()
 
 
-def birch(s, x, base, h, w=14):
-    ctx, rng = s.ctx, s.rng
-    ctx.rectangle(x - w / 2, base - h, w, h)
-    g = cairo.LinearGradient(x - w / 2, 0, x + w / 2, 0)
-    g.add_color_stop_rgb(0, *rgb("#f4f2ee"))
-    g.add_color_stop_rgb(1, *rgb("#a8a8b8"))
-    ctx.set_source(g)
-    ctx.fill()
-    for _ in range(int(h / 18)):
-        y = rng.uniform(base - h, base)
-        ctx.rectangle(x - w / 2 + rng.uniform(0, w * 0.4), y, rng.uniform(w * 0.3, w * 0.7), rng.uniform(2, 4))
-        ctx.set_source_rgb(0.15, 0.15, 0.18)
-        ctx.fill()
-    ctx.set_line_width(2)
-    ctx.set_source_rgb(0.3, 0.28, 0.3)
-    for k in range(5):
-        y = base - h + k * h * 0.12
-        side = 1 if k % 2 else -1
-        ctx.move_to(x, y + 10)
-        ctx.curve_to(x + side * 20, y, x + side * 40, y - 6, x + side * 60, y - 20)
-    ctx.stroke()
-
-
 def day13_sledding(seed):
     s = Scene(seed)
-    s.sky([(0, "#4a6ab0"), (0.5, "#c8a0c0"), (0.8, "#ffc890"), (1, "#ffc890")])
-    s.glow(780, 330, 160, "#ffd8a0", 0.5)
-    s.mountains(s.ridge_points(360, 50, 0.5), "#a898c8", "#c8a8c8", snow="#fff0f0", snow_depth=40)
+    s.sky([(0, "#1e5cc0"), (0.45, "#5a9ae0"), (0.8, "#b8d4f0"), (1, "#d8e6f4")])
+    s.glow(640, 40, 120, "#fffbe8", 0.6)
+    s.clouds(4, 90, 210, lit="#ffffff", shade="#a0b8e0", alpha=0.75, x0=380, size=0.9)
+    s.mountains(s.ridge_points(360, 50, 0.5), "#7a9ad0", "#a8c0e4", snow="#ffffff", snow_depth=36, shade="#b0c4e8")
     slope = [(-20, 200), (100, 210), (220, 250), (360, 330), (520, 430), (700, 500), (980, 530)]
-    s.fill_poly(slope + [(980, 660), (-20, 660)], "#fff4f0", "#b8b0d8", 200, 640)
-    s.house(96, 214, 110, 70, wall="#b03a2a", roof="#4a2a2a", windows=2, smoke=True, snow="#fff8f8")
-    for x, b, h in ((30, 214, 140), (236, 252, 90), (290, 282, 70)):
-        s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#fff4f4")
+    s.fill_poly(slope + [(980, 660), (-20, 660)], "#ffffff", "#b0c4e8", 200, 640)
+    s.house(96, 218, 110, 64, wall="#9a8e80", roof="#4a3a3a", windows=2, smoke=True, snow="#ffffff", style="stone",
+            lit=None)
+    s.drift(96, 206, 218, "#ffffff", "#d0dcf0", 6)
+    for x, b, h in ((30, 220, 170), (250, 262, 120)):
+        s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#ffffff", trunk="#7a4a30", shape="pine")
+    s.bare_tree(300, 292, 90, colour="#4a3a3a", snow="#ffffff")
     for x, b, h in ((900, 560, 170), (950, 580, 130)):
-        s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#fff4f4")
+        s.fir(x, b, h, dark="#1a4a3a", light="#4a8a6a", snow="#ffffff")
     ctx = s.ctx
     # sled tracks down the slope
     for off in (0, 14, 60, 74):
@@ -97,15 +78,19 @@ def day13_sledding(seed):
         ctx.restore()
     s.person(620, 478, 64, coat="#c03aa0", hat="#f4f4f4", arms=0.2, scarf="#ffd04a")
     s.person(810, 520, 60, coat="#e0a030", hat="#2a5ad8", arms=1.0, scarf="#d8202a")
-    s.snowfall(40, 0, 0.5)
-    return s.finish(vignette=0.25, warmth=0.02)
+    return s.finish(vignette=0.2, glints=1200)
 
 
 def day14_lighthouse(seed):
     s = Scene(seed)
-    s.sky([(0, "#0a1230"), (0.55, "#1e2c60"), (1, "#3a4a80")])
-    s.stars(140, 360, 0.9)
+    s.sky([(0, "#2a2a6a"), (0.35, "#7a4a8a"), (0.52, "#e0705a"), (0.62, "#ffb060"), (1, "#ffd08a")], y1=400)
+    s.glow(560, 390, 160, "#ffc070", 0.7)
+    s.clouds(5, 150, 300, lit="#ffb080", shade="#6a3a6a", alpha=0.7, size=1.3)
+    s.stars(25, 90, 0.5, twinkles=1)
     ctx = s.ctx
+    ctx.arc(560, 396, 36, 0, 2 * math.pi)
+    ctx.set_source_rgb(*rgb("#fff0c0"))
+    ctx.fill()
     # the beam sweeping out over the sea
     ctx.move_to(170, 118)
     ctx.line_to(980, 20)
@@ -119,14 +104,20 @@ def day14_lighthouse(seed):
     # sea
     ctx.rectangle(0, 400, W, H)
     g = cairo.LinearGradient(0, 400, 0, H)
-    g.add_color_stop_rgb(0, *rgb("#2a3a70"))
-    g.add_color_stop_rgb(1, *rgb("#0c1430"))
+    g.add_color_stop_rgb(0, *rgb("#8a5a7a"))
+    g.add_color_stop_rgb(0.3, *rgb("#3a3a6a"))
+    g.add_color_stop_rgb(1, *rgb("#141a3a"))
     ctx.set_source(g)
     ctx.fill()
     for _ in range(200):
         x, y = s.rng.uniform(0, W), s.rng.uniform(404, H)
         ctx.rectangle(x, y, s.rng.uniform(10, 50), 1.5)
         ctx.set_source_rgba(0.6, 0.7, 1, s.rng.uniform(0.1, 0.35))
+        ctx.fill()
+    for k in range(36):
+        w = 20 + k * 3
+        ctx.rectangle(560 - w / 2 + s.rng.normal(0, 6), 404 + k * 6, w, 2)
+        ctx.set_source_rgba(1, 0.8, 0.5, 0.45 - k * 0.011)
         ctx.fill()
     # a ship with lit portholes passing at the horizon
     ctx.move_to(690, 386)
@@ -189,20 +180,19 @@ def day14_lighthouse(seed):
     ctx.set_source_rgb(*rgb("#c8202a"))
     ctx.fill()
     s.glow(x, top - 23, 90, "#ffe8a0", 1.0)
-    s.house(250, 400, 80, 50, wall="#8a3a2a", roof="#2a1a20", windows=2, door=False, smoke=True)
-    s.snowfall(60, 0, 0.5)
+    s.house(246, 404, 84, 50, wall="#e8e0d0", roof="#2a1a20", windows=2, door=False, smoke=True, trim="#c8202a")
     return s.finish()
 
 
 def day15_cabin(seed):
     s = Scene(seed)
-    s.sky([(0, "#0c1840"), (0.6, "#2a3a7a"), (1, "#5a5a98")])
-    s.stars(120, 300, 0.9)
-    s.moon(200, 110, 44)
-    s.forest(420, -20, 980, 34, 60, 110, "#14244a", "#2a3e6a", "#a8b8e8")
-    s.snowbank(s.smooth_line(440, [(10, 0.01, 0), (5, 0.03, 1)]), "#cfd8f8", "#7a88c0")
+    s.sky([(0, "#1a1c34"), (0.5, "#2e3050"), (1, "#4a4868")])
+    s.clouds(8, 20, 300, lit="#4a4a6a", shade="#26283e", alpha=0.6, size=1.8)
+    s.forest(420, -20, 980, 34, 60, 110, "#1e2a40", "#34405a", "#8a94b0", shape="spruce")
+    s.fog(380, 440, "#5a5a78", 0.4)
+    s.snowbank(s.smooth_line(440, [(10, 0.01, 0), (5, 0.03, 1)]), "#b8bcd8", "#6a6e98")
     for x, b, h in ((30, 470, 330), (150, 450, 250), (290, 440, 200)):
-        s.fir(x, b, h, **FIR_NIGHT, tiers=6)
+        s.fir(x, b, h, dark="#0e2220", light="#2a4a44", snow="#d8dcf0", shape="spruce")
     ctx = s.ctx
     # log cabin at the lower right
     x, base, w, h = 640, 590, 280, 130
@@ -241,8 +231,8 @@ def day15_cabin(seed):
         ctx.restore()
         ctx.set_source_rgba(0.35, 0.4, 0.7, 0.45)
         ctx.fill()
-    s.fir(950, 600, 220, **FIR_NIGHT)
-    s.snowfall(100, 8, 0.6)
+    s.fir(950, 600, 220, dark="#0e2220", light="#2a4a44", snow="#d8dcf0", shape="spruce")
+    s.snowfall(1100, 140, 0.9)
     return s.finish()
 
 
@@ -313,7 +303,10 @@ def day16_windmill(seed):
         ctx.line_to(966, 568 + dy)
     ctx.set_source_rgb(*rgb("#4a3030"))
     ctx.stroke()
-    s.house(770, 500, 150, 90, wall="#b04030", roof="#3a2a30", windows=3, smoke=True, snow="#fff4f4")
+    s.bare_tree(330, 424, 150, colour="#4a3040", snow="#fff4f4")
+    s.bare_tree(560, 500, 120, colour="#4a3040", snow="#fff4f4", lean=-0.1)
+    s.house(770, 506, 150, 96, wall="#8a5a3a", roof="#3a2a30", windows=2, snow="#fff4f4", style="barn",
+            trim="#f4e8d8")
     s.snowbank(s.smooth_line(610, [(6, 0.02, 1)]), "#fff8f8", "#c8c0e0")
     s.snowfall(30, 0, 0.5)
     return s.finish(vignette=0.25, warmth=0.03)
@@ -321,8 +314,8 @@ def day16_windmill(seed):
 
 def day17_bridge(seed):
     s = Scene(seed)
-    s.sky([(0, "#101a44"), (0.6, "#2e3c7e"), (1, "#4e5a9a")])
-    s.stars(100, 260, 0.8)
+    s.sky([(0, "#0e2a5a"), (0.55, "#2a5a94"), (1, "#6a9ac4")], y1=420)
+    s.stars(40, 120, 0.6, twinkles=3)
     ctx = s.ctx
     # town behind, at the left
     x = -10
@@ -385,18 +378,20 @@ def day17_bridge(seed):
     # a couple walking on the ice at the right
     s.person(760, 560, 70, coat="#c0303a", hat="#f4f4f4", arms=0.1, scarf="#ffffff")
     s.person(800, 565, 76, coat="#2a4a8a", hat="#c0303a", arms=0.1, scarf="#f2bc2a")
-    s.snowfall(110, 8, 0.6)
+    s.fog(450, 540, "#a8c0e0", 0.45, patchy=0.6)
     return s.finish()
 
 
 def day18_owl(seed):
     s = Scene(seed)
-    s.sky([(0, "#0a1030"), (0.6, "#1e2c5c"), (1, "#36467e")])
-    s.stars(120, 400, 0.9)
-    s.moon(170, 150, 90, halo=0.7)
+    # a frosty night: green-grey moonlight and hoar mist over the wood
+    s.sky([(0, "#06161c"), (0.6, "#15383e"), (1, "#3a6a68")])
+    s.stars(70, 300, 0.7, twinkles=3)
+    s.moon(170, 150, 90, colour="#f0fff4", halo=0.7)
     s.apply_glows()  # the owl sits in front of the moon's halo, not inside it
-    s.forest(520, -20, 980, 30, 80, 150, "#101c3c", "#243660", "#8a9ad0")
-    s.snowbank(s.smooth_line(560, [(10, 0.01, 0)]), "#b8c4ec", "#6a78b0")
+    s.forest(520, -20, 980, 30, 80, 150, "#0a2226", "#1e4446", "#a8d0cc", shape="spruce")
+    s.fog(470, 540, "#7aa8a4", 0.4, patchy=0.6)
+    s.snowbank(s.smooth_line(560, [(10, 0.01, 0)]), "#c4e4e0", "#6a9896")
     ctx = s.ctx
     # the branch from the left edge
     ctx.move_to(-20, 300)
@@ -461,7 +456,7 @@ def day18_owl(seed):
     ctx.set_source_rgb(*rgb("#e0a030"))
     ctx.fill()
     # a robin on a low holly bush at the right
-    s.snowbank(s.smooth_line(590, [(14, 0.012, 1)]), "#e6ecff", "#98a6d8")
+    s.snowbank(s.smooth_line(590, [(14, 0.012, 1)]), "#eef8f6", "#98beba")
     for _ in range(70):
         a = s.rng.uniform(math.pi, 2 * math.pi)
         r = s.rng.uniform(20, 80)
@@ -510,14 +505,16 @@ def day18_owl(seed):
 
 def day19_fox(seed):
     s = Scene(seed)
-    s.sky([(0, "#2a3a78"), (0.5, "#8a7ab8"), (0.8, "#f0b0b8"), (1, "#f0b0b8")])
-    s.stars(30, 150, 0.6)
-    s.forest(400, -20, 980, 40, 50, 90, "#5a5a8a", "#7a7aa8", "#e0d8f0")
-    s.snowbank(s.smooth_line(420, [(8, 0.012, 0)]), "#e8e4f8", "#a8a8d8")
+    s.sky([(0, "#9aa8c0"), (0.5, "#c8ccd8"), (1, "#e8e4e4")])
+    s.glow(700, 180, 160, "#fff4e0", 0.35)
+    s.forest(400, -20, 980, 40, 50, 90, "#6a7088", "#8a90a4", "#e8ecf4", shape="spruce")
+    s.fog(340, 420, "#dcdce4", 0.75, patchy=0.5)
+    s.snowbank(s.smooth_line(420, [(8, 0.012, 0)]), "#eef0f6", "#b8bccc")
     for x, h in ((40, 460), (120, 380), (250, 430), (310, 300)):
-        birch(s, x, 460 + (x % 40), h, 16)
+        s.birch(x, 460 + (x % 40), h, 16)
+    s.fog(250, 470, "#e4e4ea", 0.35, patchy=0.8)
     for x, h in ((650, 560), (930, 620)):
-        birch(s, x, 640, h, 22)
+        s.birch(x, 640, h, 22)
     s.snowbank(s.smooth_line(560, [(16, 0.01, 1), (6, 0.03, 0)]), "#f4f2ff", "#b0b0e0")
     ctx = s.ctx
     # the fox sitting at the lower right
@@ -575,72 +572,93 @@ def day19_fox(seed):
     ctx.arc(hx, hy + 32, 4, 0, 2 * math.pi)
     ctx.set_source_rgb(0.1, 0.06, 0.04)
     ctx.fill()
-    s.snowfall(60, 4, 0.5)
-    return s.finish(vignette=0.3)
+    s.snowfall(40, 0, 0.4)
+    return s.finish(vignette=0.22)
 
 
 def day20_train(seed):
     s = Scene(seed)
-    s.sky([(0, "#0c1438"), (0.5, "#26346e"), (1, "#5a5a92")])
-    s.stars(150, 300, 0.9)
-    s.mountains(s.ridge_points(250, 90, 0.55), "#6a78a8", "#3a4470", snow="#eef2ff", snow_depth=90)
-    s.mountains(s.ridge_points(330, 50, 0.5), "#3a4a78", "#222c50", snow="#c8d4f0", snow_depth=40)
-    # village lights on the slope at the left, which the viaduct leaves from
-    s.fill_poly([(-20, 300), (120, 306), (300, 336), (470, 366), (560, 378), (560, 640), (-20, 640)], "#c8d2f0",
-                "#6a78b0")
-    for x, b in ((30, 330), (110, 318), (190, 326), (70, 370), (160, 372), (250, 350)):
-        s.house(x, b, 56, 36, wall="#7a4a3a", roof="#2a2030", windows=1, door=False, chimney=False)
+    s.sky([(0, "#2c64c0"), (0.5, "#78a8e0"), (1, "#d0e0f2")])
+    s.clouds(5, 60, 190, lit="#ffffff", shade="#a0b4d8", alpha=0.85)
+    s.mountains(s.ridge_points(250, 90, 0.55), "#8098c8", "#5a6c9c", snow="#ffffff", snow_depth=70, shade="#b0c0e0")
+    s.mountains(s.ridge_points(330, 50, 0.5), "#5a7098", "#3a4a70", snow="#eef2ff", snow_depth=30, shade="#a8b8d8")
+    # the valley floor and the far forest, seen through the arches as well
+    s.forest(440, 380, 980, 26, 30, 60, "#2a4050", "#4a6070", "#ffffff", tiers=3, shape="spruce")
+    valley = s.smooth_line(470, [(10, 0.01, 0), (4, 0.04, 1)])
+    s.snowbank(valley, "#f4f8ff", "#b0c0e4")
+    # the slope at the left, which the viaduct leaves from
+    hill = [(-20, 300), (120, 306), (300, 336), (420, 366), (470, 386), (520, 430), (560, 520), (580, 640), (-20, 640)]
+    s.fill_poly(hill, "#ffffff", "#a8bce0", 300, 640)
+    for x, b in ((30, 334), (112, 322), (192, 330), (70, 372), (164, 374), (252, 356)):
+        s.house(x, b, 56, 34, wall="#8a5a34", roof="#2a2030", windows=1, door=False, chimney=x % 3 == 0,
+                style="chalet", trim="#e8d8b8", lit=None, smoke=True)
     ctx = s.ctx
-    # valley and viaduct
-    s.snowbank(s.smooth_line(470, [(20, 0.01, 0)]), "#b8c4ec", "#5a68a0")
-    ctx.move_to(540, 380)
-    ctx.line_to(980, 380)
-    ctx.line_to(980, 640)
-    for k in range(4, -1, -1):
-        cx = 560 + k * 100
-        ctx.line_to(cx + 38, 640)
-        ctx.line_to(cx + 38, 470)
-        ctx.arc_negative(cx, 470, 38, 0, math.pi)
-        ctx.line_to(cx - 38, 640)
-    ctx.line_to(540, 640)
-    ctx.close_path()
-    ctx.set_source_rgb(*rgb("#4a4058"))
+    # the viaduct: piers on the valley floor, the deck resting on land at both ends
+    deck, x0, x1 = 372, 400, 980
+    ctx.rectangle(x0, deck, x1 - x0, 620 - deck)
+    piers = [470 + k * 96 for k in range(6)]
+    for pa, pb in zip(piers[:-1], piers[1:]):
+        l, r = pa + 11, pb - 11
+        rr = (r - l) / 2
+        ctx.move_to(l, 640)
+        ctx.line_to(l, deck + 40 + rr)
+        ctx.arc(l + rr, deck + 40 + rr, rr, math.pi, 2 * math.pi)
+        ctx.line_to(r, 640)
+        ctx.close_path()
+    ctx.rectangle(x0 - 10, deck + 40, piers[0] - 11 - x0 + 10, 640)
+    ctx.rectangle(piers[-1] + 11, deck + 40, x1 - piers[-1], 640)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    g = cairo.LinearGradient(x0, 0, x1, 0)
+    g.add_color_stop_rgb(0, *rgb("#8a7a80"))
+    g.add_color_stop_rgb(1, *rgb("#6a5a68"))
+    ctx.set_source(g)
     ctx.fill()
-    ctx.rectangle(540, 372, 440, 10)
-    ctx.set_source_rgb(*rgb("#eef2ff"))
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    for k in range(8):
+        ctx.rectangle(x0, deck + 8 + k * 14, x1 - x0, 1.2)
+    ctx.set_source_rgba(0, 0, 0, 0.12)
     ctx.fill()
-    # the train with lit carriages
+    # the hillsides hold both ends of the deck
+    s.fill_poly([(300, 336), (420, 366), (470, 386), (500, 410), (520, 440), (540, 640), (300, 640)], "#ffffff",
+                "#a8bce0", 300, 640)
+    right = [(830, 640), (846, 520), (872, 440), (900, 400), (930, 384), (980, 380), (990, 640)]
+    s.fill_poly(right, "#ffffff", "#a8bce0", 300, 640)
+    s.fir(948, 420, 120, dark="#1e3a34", light="#3e6a5a", snow="#ffffff", shape="spruce")
+    ctx.rectangle(x0 - 30, deck - 4, x1 - x0 + 60, 10)
+    ctx.set_source_rgb(*rgb("#f4f8ff"))
+    ctx.fill()
+    # the train with its carriages
     for k in range(3):
         x = 560 + k * 110
-        ctx.rectangle(x, 316, 100, 52)
+        ctx.rectangle(x, deck - 56, 100, 52)
         ctx.set_source_rgb(*rgb(["#a02028", "#2a5a3a", "#a02028"][k]))
         ctx.fill()
-        ctx.rectangle(x - 2, 310, 104, 8)
+        ctx.rectangle(x - 2, deck - 62, 104, 8)
         ctx.set_source_rgb(*rgb("#f0f4ff"))
         ctx.fill()
         for j in range(4):
-            s.window(x + 8 + j * 23, 328, 16, 18, "#ffd070", bars=False, glow=0.35)
+            s.window(x + 8 + j * 23, deck - 44, 16, 18, "#ffe0a0", bars=False, glow=0.12)
     x = 890
-    ctx.rectangle(x, 300, 70, 68)
+    ctx.rectangle(x, deck - 72, 70, 68)
     ctx.set_source_rgb(*rgb("#1e2230"))
     ctx.fill()
-    ctx.rectangle(x + 48, 270, 16, 32)
+    ctx.rectangle(x + 48, deck - 102, 16, 32)
     ctx.fill()
-    ctx.rectangle(x + 6, 312, 22, 20)
+    ctx.rectangle(x + 6, deck - 60, 22, 20)
     ctx.set_source_rgb(*rgb("#ffd070"))
     ctx.fill()
     for k in range(7):
-        ctx.arc(x + 50 - k * 26, 250 - k * 10 - 4 * math.sin(k), 14 + k * 4, 0, 2 * math.pi)
-        ctx.set_source_rgba(0.9, 0.92, 1, 0.45 - k * 0.05)
+        ctx.arc(x + 50 - k * 26, deck - 122 - k * 10 - 4 * math.sin(k), 14 + k * 4, 0, 2 * math.pi)
+        ctx.set_source_rgba(0.97, 0.98, 1, 0.75 - k * 0.08)
         ctx.fill()
-    s.glow(960, 334, 60, "#ffe0a0", 0.8)
     for k in range(8):
-        ctx.arc(560 + k * 52, 370, 6, 0, 2 * math.pi)
+        ctx.arc(560 + k * 52, deck - 2, 6, 0, 2 * math.pi)
         ctx.set_source_rgb(0.1, 0.1, 0.12)
         ctx.fill()
-    s.forest(640, 0, 520, 14, 60, 110, "#0e2030", "#24405a", "#b0c0e8")
-    s.snowfall(70, 4, 0.5)
-    return s.finish()
+    # the near valley floor hides the feet of the piers
+    s.snowbank(s.smooth_line(600, [(8, 0.012, 1)]), "#ffffff", "#b8c8e8")
+    s.forest(640, 0, 520, 14, 60, 110, "#1e3a34", "#3e6a5a", "#ffffff", shape="spruce")
+    return s.finish(vignette=0.2, glints=900)
 
 
 def day21_fireplace(seed):
@@ -753,23 +771,48 @@ def day21_fireplace(seed):
 
 def day22_workshop(seed):
     s = Scene(seed)
-    s.sky([(0, "#0a1434"), (0.55, "#1c2c64"), (1, "#3a4a8a")])
-    s.stars(160, 300, 0.9)
-    s.aurora([("#4affb0", 0.7, 30, 0.25)], 40, 150)
-    s.snowbank(s.smooth_line(380, [(24, 0.006, 2), (6, 0.03, 0)]), "#d0daf8", "#7a88c0")
-    # the workshop on the hill at the upper left
-    s.house(30, 380, 280, 170, wall="#b0242a", roof="#2a1a24", windows=3, smoke=True, roof_h=110,
-            door_colour="#2a4a2a")
+    s.sky([(0, "#2a2050"), (0.5, "#5a3a78"), (0.85, "#a86a8a"), (1, "#c88a90")])
+    s.glow(640, 380, 260, "#e0909a", 0.3)
+    ground = s.smooth_line(380, [(24, 0.006, 2), (6, 0.03, 0)])
+    s.forest(372, 300, 980, 22, 40, 80, "#3a2e5a", "#54467a", "#c8b8e0", shape="spruce")
+    s.fog(330, 380, "#7a6a9a", 0.35)
+    s.snowbank(ground, "#e0d4f0", "#8a80b8")
+    # the workshop on the hill at the upper left, standing in the snow
+    base = max(s.y_at(ground, x) for x in range(30, 312, 8)) + 6
+    s.house(30, base, 280, 150, wall="#b0242a", roof="#2a1a24", windows=3, smoke=True, door_colour="#2a4a2a",
+            style="chalet", trim="#f0e0c0")
+    s.drift(30, 310, base, "#f0e8fa", "#b0a4d0", 9)
     ctx = s.ctx
-    ctx.rectangle(110, 192, 120, 34)
-    ctx.set_source_rgb(*rgb("#f2d04a"))
-    ctx.fill()
-    for k in range(5):
-        star_path(ctx, 128 + k * 21, 209, 8, 3.5)
-        ctx.set_source_rgb(*rgb("#b0242a"))
+    # a wreath on the door and a lantern either side
+    cx, cy = 170, base - 50
+    for k in range(60):
+        a = k * 2 * math.pi / 60
+        ctx.arc(cx + 13 * math.cos(a), cy + 13 * math.sin(a), 4.5, 0, 2 * math.pi)
+        ctx.set_source_rgb(*mix("#0e4a22", "#3a9a50", (k * 7 % 10) / 10))
         ctx.fill()
-    s.garland_lights(s.sag(20, 214, 320, 214, 0, n=2), LIGHTS)
-    s.fir(340, 396, 170, **FIR_NIGHT, lights=LIGHTS, star=True)
+    for a in (0.5, 2.3, 4.1):
+        ctx.arc(cx + 13 * math.cos(a), cy + 13 * math.sin(a), 2.6, 0, 2 * math.pi)
+        ctx.set_source_rgb(*rgb("#e0242e"))
+        ctx.fill()
+    ctx.move_to(cx, cy + 12)
+    ctx.curve_to(cx - 10, cy + 4, cx - 10, cy + 20, cx, cy + 12)
+    ctx.curve_to(cx + 10, cy + 4, cx + 10, cy + 20, cx, cy + 12)
+    ctx.line_to(cx - 5, cy + 26)
+    ctx.move_to(cx, cy + 12)
+    ctx.line_to(cx + 5, cy + 26)
+    ctx.set_source_rgb(*rgb("#d81e2c"))
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    for lx in (cx - 38, cx + 38):
+        ctx.rectangle(lx - 6, base - 76, 12, 16)
+        ctx.set_source_rgb(*rgb("#1a1418"))
+        ctx.fill()
+        ctx.rectangle(lx - 4, base - 73, 8, 10)
+        ctx.set_source_rgb(*rgb("#ffe0a0"))
+        ctx.fill()
+        s.glow(lx, base - 68, 30, "#ffb050", 0.7)
+    s.garland_lights(s.sag(20, base - 152, 320, base - 152, 0, n=2), LIGHTS)
+    s.fir(350, 400, 170, **FIR_NIGHT, lights=LIGHTS, star=True)
     s.snowbank(s.smooth_line(470, [(18, 0.008, 1)]), "#e6ecff", "#98a6d8")
     # sleigh loaded with presents at the lower right
     sx, sy = 660, 560
@@ -801,7 +844,7 @@ def day22_workshop(seed):
     ctx.line_to(sx + 200, sy + 30)
     ctx.stroke()
     s.fir(940, 600, 200, **FIR_NIGHT)
-    s.snowfall(90, 6, 0.6)
+    s.snowfall(420, 40, 0.75)
     return s.finish()
 
 
@@ -889,16 +932,8 @@ def day23_toy_shop(seed):
                 ctx.set_source_rgb(*rgb("#6a3a1a"))
                 ctx.fill()
                 for k in range(6):
-                    cx, cy = wx + 40 + k * 45, wy + 70 + row * 70
-                    ctx.arc(cx, cy - 10, 9, 0, 2 * math.pi)
-                    ctx.rectangle(cx - 12, cy - 4, 24, 20)
-                    ctx.set_source_rgb(*rgb("#b86a2a"))
-                    ctx.fill()
-                    ctx.move_to(cx - 8, cy + 4)
-                    ctx.line_to(cx + 8, cy + 4)
-                    ctx.set_source_rgb(1, 1, 1)
-                    ctx.set_line_width(2)
-                    ctx.stroke()
+                    cx, cy = wx + 40 + k * 45, wy + 62 + row * 70
+                    gingerbread_man(ctx, cx, cy, 50, buttons=(("#e0242e", "#2f9a48"), ("#2a6ad8", "#f2bc2a"))[k % 2])
         ctx.restore()
         ctx.set_line_width(6)
         ctx.set_source_rgb(*rgb("#2a1a14"))
@@ -1045,8 +1080,8 @@ def day25_morning(seed):
     s.mountains(s.ridge_points(330, 60, 0.5), "#a8c4f0", "#c8dcf8", snow="#ffffff", snow_depth=70)
     s.snowbank(s.smooth_line(390, [(14, 0.008, 1)]), "#ffffff", "#c8dcf8")
     # the house at the left with a wreath on the door
-    s.house(60, 390, 220, 150, wall="#c83a30", roof="#5a3a3a", windows=3, smoke=True, snow="#ffffff",
-            door_colour="#2a6a3a")
+    s.house(60, 392, 220, 150, wall="#c83a30", roof="#5a3a3a", windows=3, smoke=True, snow="#ffffff",
+            door_colour="#2a6a3a", style="cottage")
     s.garland_lights(s.sag(54, 246, 170, 246, 10) + s.sag(170, 246, 286, 246, 10)[1:], LIGHTS, glow=0.25)
     cx, cy = 170, 300
     ctx.arc(cx, cy, 12, 0, 2 * math.pi)
@@ -1056,8 +1091,8 @@ def day25_morning(seed):
     ctx.arc(cx, cy + 12, 3, 0, 2 * math.pi)
     ctx.set_source_rgb(*rgb("#e0242e"))
     ctx.fill()
-    for x, b, h in ((24, 400, 150), (310, 396, 130)):
-        s.fir(x, b, h, dark="#1e5a3a", light="#4aa06a", snow="#ffffff")
+    s.birch(24, 404, 210, 13)
+    s.birch(312, 400, 170, 11)
     s.snowbank(s.smooth_line(480, [(20, 0.007, 2), (8, 0.025, 1)]), "#ffffff", "#b8d0f4")
     # children with a new sled and a snowman at the lower right
     s.person(700, 590, 80, coat="#e0302a", hat="#2a6ad8", arms=0.9, scarf="#ffffff")

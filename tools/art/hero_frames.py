@@ -21,10 +21,11 @@ FRAMES = [
     (Pose(pupil=(8, -4)), 0, False),
     (Pose(pupil=(-1, 3)), 0, False),
     (Pose(eyes="closed"), 0, False),
-    (Pose(eyes="happy", beak_open=1.0, back_flipper=150, front_flipper=138), 0, False),
-    (Pose(eyes="happy", beak_open=0.8, back_flipper=28, front_flipper=132), 0, False),
-    (Pose(eyes="happy", beak_open=1.0, back_flipper=96, front_flipper=96), 0, False),
-    (Pose(eyes="happy", beak_open=0.9, back_flipper=172, front_flipper=48), 0, False),
+    # the cheer: both up, the near one up, both out, the far one up beside the hat
+    (Pose(eyes="happy", beak_open=1.0, back_flipper=138, front_flipper=125, squash=-0.03), 0, False),
+    (Pose(eyes="happy", beak_open=0.8, back_flipper=22, front_flipper=110, hat_tilt=4), 0, False),
+    (Pose(eyes="happy", beak_open=1.0, back_flipper=96, front_flipper=94, squash=0.02), 0, False),
+    (Pose(eyes="happy", beak_open=0.9, back_flipper=132, front_flipper=24, hat_tilt=-4), 0, False),
     (Pose(eyes="crossed", beak_open=0.3, back_flipper=34, front_flipper=28, hat_tilt=-10), 0, True),
     (Pose(eyes="crossed", beak_open=0.6, back_flipper=70, front_flipper=110, hat_tilt=-16), -20, True),
     (Pose(eyes="crossed", beak_open=0.7, back_flipper=120, front_flipper=140, hat_tilt=-18), -65, False),
@@ -46,13 +47,37 @@ def _place(ctx, ox, oy, scale, rot):
         ctx.translate(-BODY_CENTRE[0], -BODY_CENTRE[1])
 
 
-def _ink_box(i, scale):
+def _star_centre(rot):
+    """Where the daze stars circle, from the frame's origin, in figure units."""
+    if rot == 0:
+        return 10, -345
+    if rot > -40:
+        return -40, -335
+    # lying: the head lies right of the body centre, the stars circle above it
+    return 70, -250
+
+
+def _draw(ctx, i, ox, oy, scale, stars=True):
+    pose, rot, has_stars = FRAMES[i]
+    stars = stars and has_stars
+    ctx.save()
+    _place(ctx, ox, oy, scale, rot)
+    draw_penguin(ctx, pose)
+    ctx.restore()
+    if stars:
+        sx, sy = _star_centre(rot)
+        ctx.save()
+        ctx.translate(ox + sx * scale, oy + sy * scale)
+        ctx.scale(scale, scale)
+        draw_daze_stars(ctx, 0, 0, 0.6 * i)
+        ctx.restore()
+
+
+def _ink_box(i, scale, stars=False):
     """Ink bounds of frame i drawn at scale with its origin at (0, 0)."""
     size = 1400
     surf, ctx = new_surface(size, size)
-    pose, rot, _ = FRAMES[i]
-    _place(ctx, size / 2, size / 2, scale, rot)
-    draw_penguin(ctx, pose)
+    _draw(ctx, i, size / 2, size / 2, scale, stars)
     a = surface_premul(surf)[..., 3]
     ys, xs = np.nonzero(a > 0.002)
     return xs.min() - size / 2, ys.min() - size / 2, xs.max() + 1 - size / 2, ys.max() + 1 - size / 2
@@ -71,6 +96,8 @@ def _origins(scale):
             # the tumbling figure rests its lowest point on the ground line
             oy = GROUND - y1
             ox = CELL / 2 - (x0 + x1) / 2 + STANDING_X * scale
+        # the figure places the frame; the daze stars must fit as well
+        x0, y0, x1, y1 = _ink_box(i, scale, stars=True)
         if ox + x0 < MARGIN or ox + x1 > CELL - MARGIN or oy + y0 < MARGIN or oy + y1 > CELL - MARGIN + 0.5:
             return None
         out.append((ox, oy))
@@ -106,22 +133,6 @@ def render_frames():
         ox, oy = origins[i]
         x0, _, x1, _ = _ink_box(i, scale)
         _shadow(ctx, ox + (x0 + x1) / 2 if rot else ox, 110 * scale if rot else 96 * scale)
-        ctx.save()
-        _place(ctx, ox, oy, scale, rot)
-        draw_penguin(ctx, pose)
-        ctx.restore()
-        if stars:
-            ctx.save()
-            if rot == 0:
-                hx, hy = ox + 10 * scale, oy - 345 * scale
-            elif rot > -40:
-                hx, hy = ox - 40 * scale, oy - 335 * scale
-            else:
-                # lying: the head lies right of the body centre, the stars circle above it
-                hx, hy = ox + 70 * scale, oy - 250 * scale
-            ctx.translate(hx, hy)
-            ctx.scale(scale, scale)
-            draw_daze_stars(ctx, 0, 0, 0.6 * i)
-            ctx.restore()
+        _draw(ctx, i, ox, oy, scale)
         frames.append(surface_premul(surf))
     return frames

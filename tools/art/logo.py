@@ -4,6 +4,7 @@
 
 import math
 import os
+import re
 
 import cairo
 import gi
@@ -13,7 +14,7 @@ gi.require_version("Pango", "1.0")
 gi.require_version("PangoCairo", "1.0")
 from gi.repository import Pango, PangoCairo  # noqa: E402
 
-from common import ASSETS, INK, gaussian, hexc, new_surface, surface_premul  # noqa: E402
+from common import ASSETS, INK, gaussian, hexc, new_surface, snowflake, surface_premul  # noqa: E402
 from penguin import Pose, draw_penguin  # noqa: E402
 
 LOGO_W, LOGO_H = 1077, 360
@@ -228,38 +229,160 @@ def penguin_picture():
     return _shadowed(p, 4, (3, 2), 0.35)
 
 
-def icon(size):
-    """The penguin's head in its Santa hat on a round night-blue badge."""
-    big = 512
-    surf, ctx = new_surface(big, big)
-    c = big / 2
-    ctx.arc(c, c, 240, 0, 2 * math.pi)
-    g = cairo.RadialGradient(c - 60, c - 80, 20, c, c, 250)
-    g.add_color_stop_rgb(0, *hexc("#4a78c8")[:3])
-    g.add_color_stop_rgb(1, *hexc("#101c44")[:3])
+ICON_UNITS = 512  # the large drawing's own size
+SMALL_UNITS = 64  # the small drawing's: one unit is a quarter pixel at 16
+
+
+def _icy_disc(ctx, c, r):
+    ctx.arc(c, c, r, 0, 2 * math.pi)
+    g = cairo.LinearGradient(0, c - r, 0, c + r)
+    g.add_color_stop_rgb(0, *hexc("#f4fbff")[:3])
+    g.add_color_stop_rgb(0.55, *hexc("#cfeaf9")[:3])
+    g.add_color_stop_rgb(1, *hexc("#94c8ea")[:3])
     ctx.set_source(g)
     ctx.fill()
+
+
+def draw_icon(ctx):
+    """The penguin's head in its Santa hat on a round icy badge, in a
+    512-unit square; used for the large icons and the scalable one."""
+    c = ICON_UNITS / 2
+    _icy_disc(ctx, c, 238)
     ctx.save()
-    ctx.arc(c, c, 226, 0, 2 * math.pi)
+    ctx.arc(c, c, 238, 0, 2 * math.pi)
     ctx.clip()
+    # a few faint flakes in the ice
+    ctx.set_source_rgba(1, 1, 1, 0.7)
+    for x, y, r in ((118, 330, 34), (400, 300, 26), (372, 112, 20)):
+        snowflake(ctx, x, y, r, 7, branches=1)
     ctx.translate(c, c - 5)
     ctx.scale(1.4, 1.4)
     ctx.translate(-4, 215)
     draw_penguin(ctx, Pose(pupil=(-1, 2)))
     ctx.restore()
+    # a bold dark rim: it has to stay a full pixel wide at 32 pixels
     ctx.arc(c, c, 236, 0, 2 * math.pi)
-    ctx.set_source_rgb(*hexc("#f0c050")[:3])
+    ctx.set_source_rgb(*INK)
     ctx.set_line_width(18)
     ctx.stroke()
-    ctx.arc(c, c, 246, 0, 2 * math.pi)
-    ctx.set_source_rgb(*INK)
+    ctx.arc(c, c, 222, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.8)
     ctx.set_line_width(6)
     ctx.stroke()
+
+
+def draw_small_icon(ctx, size):
+    """The same badge redrawn for 16 and 32 pixels in a 64-unit square: flat
+    colours, a head, one eye, the beak and the hat, every part at least a
+    pixel across and the main edges on whole pixels at 16."""
+    ctx.arc(32, 32, 30, 0, 2 * math.pi)
+    ctx.set_source_rgb(*hexc("#d6eefb")[:3])
+    ctx.fill()
+    ctx.save()
+    ctx.arc(32, 32, 30, 0, 2 * math.pi)
+    ctx.clip()
+    # head and shoulders
+    ctx.save()
+    ctx.translate(30, 48)
+    ctx.scale(23, 24)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(*hexc("#26304f")[:3])
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.save()
+    ctx.translate(37, 46)
+    ctx.scale(15, 14)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+    ctx.arc(40, 43, 4.5, 0, 2 * math.pi)
+    ctx.set_source_rgb(*INK)
+    ctx.fill()
+    ctx.arc(41.5, 41.5, 1.5, 0, 2 * math.pi)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+    # beak
+    ctx.move_to(46, 41)
+    ctx.line_to(61, 45)
+    ctx.line_to(46, 50)
+    ctx.close_path()
+    ctx.set_source_rgb(*hexc("#f59a1c")[:3])
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    ctx.restore()
+    # hat: red cone flopping to the left, white brim, pompom
+    ctx.move_to(10, 28)
+    ctx.curve_to(11, 15, 22, 6, 36, 6)
+    ctx.curve_to(48, 6, 55, 16, 55, 28)
+    ctx.close_path()
+    ctx.set_source_rgb(*hexc("#d41c28")[:3])
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    # the brim is two white rows at 16 pixels, outlined only where a line
+    # can lie on whole pixels
+    if size >= 32:
+        ctx.rectangle(7, 23, 50, 10)
+        ctx.set_source_rgb(*INK)
+        ctx.set_line_width(64 / size)
+        ctx.stroke()
+    ctx.rectangle(7, 24, 50, 8)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+    ctx.arc(12, 16, 6.5, 0, 2 * math.pi)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.arc(32, 32, 30, 0, 2 * math.pi)
+    ctx.set_source_rgb(*INK)
+    ctx.set_line_width(4)
+    ctx.stroke()
+
+
+def icon(size):
+    """The icon at size pixels: the small drawing up to 32, the large one
+    drawn four times over and reduced above that."""
+    if size <= 32:
+        surf, ctx = new_surface(size, size)
+        ctx.scale(size / SMALL_UNITS, size / SMALL_UNITS)
+        draw_small_icon(ctx, size)
+        return surface_premul(surf)
+    big = ICON_UNITS
+    surf, ctx = new_surface(big, big)
+    draw_icon(ctx)
     out, octx = new_surface(size, size)
     octx.scale(size / big, size / big)
     octx.set_source_surface(surf, 0, 0)
     octx.get_source().set_filter(cairo.FILTER_BEST)
     octx.paint()
     return surface_premul(out)
+
+
+def write_svg_icon(path):
+    """The large drawing as a scalable icon, 512 x 512 pixels."""
+    surf = cairo.SVGSurface(path, ICON_UNITS, ICON_UNITS)
+    surf.set_document_unit(cairo.SVGUnit.PX)
+    ctx = cairo.Context(surf)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    draw_icon(ctx)
+    surf.finish()
+    # cairo numbers its surfaces per process; number them per file so the
+    # output does not depend on what else was drawn before
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    names = {}
+    text = re.sub(r"surface\d+", lambda m: names.setdefault(m.group(0), f"icon{len(names)}"), text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
 
 

@@ -12,6 +12,7 @@ import glob
 import hashlib
 import os
 import sys
+from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -34,6 +35,7 @@ def first_line_sha256(path):
 def outputs():
     out = ["assets/sprites.png", "assets/title_logo.png", "assets/penguin.png"]
     out += [f"assets/icons/snovari-{s}.png" for s in ICON_SIZES]
+    out.append("assets/icons/snovari.svg")
     out += [f"assets/days/day{d:02d}.jpg" for d in range(1, 26)]
     return out
 
@@ -73,6 +75,11 @@ def main():
         os.makedirs(os.path.join(ASSETS, "icons"), exist_ok=True)
         for s in ICON_SIZES:
             save_png(to_straight(logo.icon(s), bleed=2), os.path.join(ASSETS, "icons", f"snovari-{s}.png"))
+        svg = os.path.join(ASSETS, "icons", "snovari.svg")
+        logo.write_svg_icon(svg)
+        root = ElementTree.parse(svg).getroot()
+        if root.tag != "{http://www.w3.org/2000/svg}svg" or root.get("viewBox") != "0 0 512 512":
+            sys.exit(f"{svg}: not a 512 x 512 SVG")
         print("icons")
     if "days" in parts:
         import days

@@ -12,6 +12,16 @@ from common import INK, hexc, star_path
 
 OUTLINE = 6.0
 BODY_CENTRE = (0.0, -128.0)
+# The near flipper hangs from the front edge of the body, well below the
+# beak, so that raised it passes under the chin instead of out of the mouth.
+FAR_SHOULDER = (-74.0, -140.0)
+NEAR_SHOULDER = (82.0, -98.0)
+FAR_LENGTH = 112.0
+NEAR_LENGTH = 88.0
+# degrees each mandible turns when the beak is wide open; the lower one
+# moves little so a raised near flipper clears the chin
+UPPER_OPEN = 22.0
+LOWER_OPEN = 15.0
 
 
 @dataclass
@@ -34,12 +44,17 @@ def _body_path(ctx):
     ctx.restore()
 
 
-def _flipper(ctx, shoulder, angle, side):
+def flipper_tip(shoulder, angle, side, length):
+    a = math.radians(angle)
+    return shoulder[0] + side * length * math.sin(a), shoulder[1] + length * math.cos(a)
+
+
+def _flipper(ctx, shoulder, angle, side, L):
     """side -1: the far (left) flipper, +1 the near (right) one."""
     ctx.save()
     ctx.translate(*shoulder)
     ctx.rotate(math.radians(-angle * side))
-    L, w = 112.0, 44.0
+    w = 44.0
     ctx.move_to(-w / 2, 0)
     ctx.curve_to(-w / 2, -w * 0.55, w / 2, -w * 0.55, w / 2, 0)
     ctx.curve_to(w / 2 + 4, L * 0.45, w * 0.25, L * 0.9, side * 6, L)
@@ -124,20 +139,48 @@ def _beak(ctx, pose):
     ctx.save()
     ctx.set_line_width(5)
     if o > 0:
-        # mouth inside
-        ctx.move_to(bx - 2, by)
-        ctx.line_to(bx + 44, by - 14 * o)
-        ctx.line_to(bx + 40, by + 24 * o)
+        # the open mouth: a rounded, outlined opening between the two
+        # mandibles, its far edge bulging out instead of a straight cut
+        def on(angle, x, y):
+            a = math.radians(angle)
+            return bx + x * math.cos(a) - y * math.sin(a), by + x * math.sin(a) + y * math.cos(a)
+
+        up, lo = -UPPER_OPEN * o, LOWER_OPEN * o
+        ctx.move_to(*on(up, -4, 2))
+        ctx.curve_to(*on(up, 14, 3), *on(up, 30, 3), *on(up, 40, 2))
+        ux, uy = on(up, 40, 2)
+        lx, ly = on(lo, 34, 3)
+        mx, my = (ux + lx) / 2 + 7 * o, (uy + ly) / 2
+        ctx.curve_to(ux + 4, uy + 6 * o, mx, my - 8 * o, mx, my)
+        ctx.curve_to(mx, my + 8 * o, lx + 4, ly - 4 * o, lx, ly)
+        ctx.curve_to(*on(lo, 24, 4), *on(lo, 10, 3), *on(lo, -4, 4))
         ctx.close_path()
-        ctx.set_source_rgb(*hexc("#7a1426")[:3])
+        mouth = ctx.copy_path()
+        g = cairo.LinearGradient(bx, by - 10, bx + 30, by + 20)
+        g.add_color_stop_rgb(0, *hexc("#4a0a18")[:3])
+        g.add_color_stop_rgb(1, *hexc("#a01c34")[:3])
+        ctx.set_source(g)
+        ctx.fill_preserve()
+        ctx.save()
+        ctx.clip()
+        ctx.save()
+        ctx.translate(*on(lo, 24, 6))
+        ctx.rotate(math.radians(lo))
+        ctx.scale(14, 8 * o + 3)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(*hexc("#f07088")[:3])
         ctx.fill()
-        ctx.arc(bx + 22, by + 10 * o, 8 * o + 2, 0, 2 * math.pi)
-        ctx.set_source_rgb(*hexc("#e8607a")[:3])
-        ctx.fill()
+        ctx.restore()
+        ctx.new_path()
+        ctx.append_path(mouth)
+        ctx.set_source_rgb(*INK)
+        ctx.set_line_width(4.5)
+        ctx.stroke()
     # lower mandible
     ctx.save()
     ctx.translate(bx, by)
-    ctx.rotate(math.radians(24 * o))
+    ctx.rotate(math.radians(LOWER_OPEN * o))
     ctx.move_to(-6, 0)
     ctx.curve_to(14, 4, 34, 4, 42, 1)
     ctx.curve_to(34, 12, 12, 15, -4, 10)
@@ -150,7 +193,7 @@ def _beak(ctx, pose):
     # upper mandible
     ctx.save()
     ctx.translate(bx, by)
-    ctx.rotate(math.radians(-16 * o))
+    ctx.rotate(math.radians(-UPPER_OPEN * o))
     ctx.move_to(-8, -14)
     ctx.curve_to(12, -20, 38, -12, 48, 1)
     ctx.curve_to(30, 4, 10, 4, -6, 3)
@@ -288,7 +331,7 @@ def draw_penguin(ctx, pose):
     sq = pose.squash
     ctx.scale(1 + sq, 1 - sq)
 
-    _flipper(ctx, (-74, -140), pose.back_flipper, -1)
+    _flipper(ctx, FAR_SHOULDER, pose.back_flipper, -1, FAR_LENGTH)
 
     # body
     _body_path(ctx)
@@ -325,16 +368,8 @@ def draw_penguin(ctx, pose):
     ctx.set_line_width(OUTLINE)
     ctx.stroke()
 
-    if pose.holding_bauble:
-        # it hangs from the tip of the near flipper
-        a = math.radians(pose.front_flipper)
-        tx, ty = 74 + 104 * math.sin(a), -122 + 104 * math.cos(a)
-        draw_red_bauble(ctx, tx, ty + 62, 44)
-    # the near flipper sits behind the face so a raised flipper never hides the beak
-    _flipper(ctx, (74, -122), pose.front_flipper, 1)
-
-    # cheeks
-    for cx, cy, rx in ((-2, -146, 13), (76, -138, 9)):
+    # blush first: the near flipper and the beak lie over it, never under it
+    for cx, cy, rx in ((-2, -146, 13), (78, -136, 9)):
         ctx.save()
         ctx.translate(cx, cy)
         ctx.scale(rx, 8)
@@ -342,6 +377,12 @@ def draw_penguin(ctx, pose):
         ctx.restore()
         ctx.set_source_rgba(*hexc("#ff7d93", 0.55))
         ctx.fill()
+
+    if pose.holding_bauble:
+        # it hangs from the tip of the near flipper
+        tx, ty = flipper_tip(NEAR_SHOULDER, pose.front_flipper, 1, NEAR_LENGTH - 8)
+        draw_red_bauble(ctx, tx, ty + 62, 44)
+    _flipper(ctx, NEAR_SHOULDER, pose.front_flipper, 1, NEAR_LENGTH)
 
     _eye(ctx, 14, -180, pose, 0.9)
     _eye(ctx, 58, -178, pose, 0.8)

@@ -8,7 +8,7 @@ import math
 import cairo
 import numpy as np
 
-from common import four_star_path, heart_path, hexc, new_surface, snowflake, star_path, surface_premul
+from common import four_star_path, gaussian, heart_path, hexc, new_surface, snowflake, star_path, surface_premul
 
 CELL = 128
 # The ball sits below the cell centre by the lift the view subtracts
@@ -230,6 +230,43 @@ def star_bauble(frame):
     return surface_premul(surf)
 
 
+def _holly_leaf(ctx, cx, cy, length, width, angle):
+    """A spiky holly leaf along the x axis, turned by angle."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(angle)
+    half, n = length / 2, 3
+    ctx.move_to(-half, 0)
+    for sign in (-1, 1):
+        xs = [-half + length * (i + 1) / (n + 1) for i in range(n)] + [half]
+        if sign == 1:
+            xs = [half - length * (i + 1) / (n + 1) for i in range(n)] + [-half]
+        px = -half if sign == -1 else half
+        for x in xs:
+            tip = x not in (half, -half)
+            y = sign * width / 2 * math.sqrt(max(0.0, 1 - (x / half) ** 2)) * 1.15 if tip else 0.0
+            mx = (px + x) / 2
+            my = sign * width / 2 * 0.55 * math.sqrt(max(0.0, 1 - (mx / half) ** 2))
+            ctx.curve_to(mx, my, mx, my, x, y)
+            px = x
+    ctx.close_path()
+    ctx.restore()
+    ctx.set_source_rgb(*hexc("#1e7a36")[:3])
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*hexc("#0a3216")[:3])
+    ctx.set_line_width(1.3)
+    ctx.stroke()
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(angle)
+    ctx.move_to(-length / 2 + 2, 0)
+    ctx.line_to(length / 2 - 2, 0)
+    ctx.restore()
+    ctx.set_source_rgba(0.55, 0.85, 0.5, 0.7)
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
 def door():
     """Opaque to every edge: it must cover the opening exactly however
     narrow the swing makes it."""
@@ -263,18 +300,16 @@ def door():
     ctx.set_source_rgba(1, 0.55, 0.5, 0.45)
     ctx.set_line_width(1.5)
     ctx.stroke()
-    # holly sprig at the top
-    for a in (-0.5, 0.5):
-        ctx.save()
-        ctx.translate(64, 21)
-        ctx.rotate(a)
-        ctx.scale(11, 5)
-        ctx.arc(math.copysign(0.9, a), 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        ctx.set_source_rgb(*hexc("#1e7a36")[:3])
-        ctx.fill()
-    for dx in (-4, 4, 0):
-        ctx.arc(64 + dx, 24 - (3 if dx == 0 else 0), 3.6, 0, 2 * math.pi)
+    # holly sprig high on the panel: the door number is drawn over the middle
+    # and, shrinking with the swing, rises to about a fifth of the height, so
+    # the sprig stays above that
+    for side in (-1, 1):
+        _holly_leaf(ctx, 64 + side * 11, 14.5, 24, 9, side * 0.22)
+    for dx, dy in ((-3.8, 16.5), (3.8, 16.5), (0, 13)):
+        ctx.arc(64 + dx, dy, 3.4, 0, 2 * math.pi)
+        ctx.set_source_rgb(*hexc("#5a0a10")[:3])
+        ctx.set_line_width(1.2)
+        ctx.stroke_preserve()
         ctx.set_source_rgb(*hexc("#ffdd55")[:3])
         ctx.fill()
     # knob on the right
@@ -304,29 +339,58 @@ def snow_flake(k):
     return surface_premul(surf)
 
 
-SPARKLE = [(0.5, 0.0, 0.0), (0.82, 0.2, 0.35), (1.0, 0.0, 0.7), (0.7, -0.2, 0.2)]
+# radius, turn and diagonal rays of the four twinkle frames.  The game draws
+# the sparkle at 16 pixels, an eighth of its cell, with plain linear
+# filtering, which samples the cell rather than averaging it: so the star is
+# bold and straight-sided with a dark rim, and softened beforehand to about
+# the size of one screen pixel so that no sampling grid can break it up.
+SPARKLE = [(45, 0.0, 0.0), (51, 0.12, 0.55), (54, 0.0, 0.0), (49, -0.12, 0.55)]
+SPARKLE_SOFTEN = 3.0
+
+
+def _cross_star(ctx, cx, cy, r_out, r_in, rot):
+    """Four points with straight sides; r_in is the inner corner radius."""
+    for i in range(8):
+        r = r_out if i % 2 == 0 else r_in
+        t = rot + i * math.pi / 4
+        ctx.line_to(cx + r * math.cos(t), cy + r * math.sin(t))
+    ctx.close_path()
 
 
 def sparkle(k):
-    scale, rot, rays = SPARKLE[k]
+    R, rot, rays = SPARKLE[k]
     surf, ctx = new_surface(CELL, CELL)
-    R = 58 * scale
-    g = cairo.RadialGradient(64, 64, 0, 64, 64, R * 0.8)
-    g.add_color_stop_rgba(0, 0.6, 1, 1, 0.6)
+    g = cairo.RadialGradient(64, 64, 0, 64, 64, R * 0.7)
+    g.add_color_stop_rgba(0, 0.5, 1, 1, 0.45)
     g.add_color_stop_rgba(1, 0.3, 0.9, 1, 0)
     ctx.set_source(g)
     ctx.paint()
     if rays:
-        four_star_path(ctx, 64, 64, [R * 0.55 * rays + 6], None, 4, rot + math.pi / 4)
-        ctx.set_source_rgba(0.55, 0.95, 1, 0.8)
+        _cross_star(ctx, 64, 64, R * rays, R * 0.16, rot + math.pi / 4)
+        ctx.set_source_rgb(*hexc("#0b6f94")[:3])
+        ctx.set_line_width(7)
+        ctx.stroke_preserve()
+        ctx.set_source_rgb(*hexc("#8af2ff")[:3])
         ctx.fill()
-    four_star_path(ctx, 64, 64, [R], None, R * 0.14, rot)
-    ctx.set_source_rgb(*hexc("#3ee4ff")[:3])
+    _cross_star(ctx, 64, 64, R, R * 0.28, rot)
+    ctx.set_source_rgb(*hexc("#0b6f94")[:3])
+    ctx.set_line_width(9)
+    ctx.stroke_preserve()
+    g = cairo.RadialGradient(64, 64, R * 0.1, 64, 64, R)
+    g.add_color_stop_rgb(0, *hexc("#c8ffff")[:3])
+    g.add_color_stop_rgb(0.45, *hexc("#3ee4ff")[:3])
+    g.add_color_stop_rgb(1, *hexc("#12b4e6")[:3])
+    ctx.set_source(g)
     ctx.fill()
-    four_star_path(ctx, 64, 64, [R * 0.62], None, R * 0.07, rot)
-    ctx.set_source_rgb(*hexc("#e8ffff")[:3])
+    _cross_star(ctx, 64, 64, R * 0.42, R * 0.16, rot)
+    ctx.set_source_rgb(*hexc("#f4ffff")[:3])
     ctx.fill()
-    return surface_premul(surf)
+    p = gaussian(surface_premul(surf), SPARKLE_SOFTEN)
+    # the blur's faint tail must not reach the cell's edge
+    y, x = np.mgrid[0:CELL, 0:CELL].astype(np.float32) + 0.5
+    r = np.maximum(abs(x - 64), abs(y - 64))
+    fade = np.clip((62 - r) / 8, 0, 1)
+    return p * fade[..., None]
 
 
 def glow_disc():

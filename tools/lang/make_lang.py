@@ -50,6 +50,12 @@ ATLAS_LEVELS = 32
 EM_FACTOR = {"th": 1.06, "ar": 1.12, "fa": 1.12, "ur": 1.2, "he": 1.04, "hi": 1.06, "bn": 1.06,
              "ko": 0.96, "ja": 0.96, "zh": 0.96}
 
+# The credits line (id 12) is drawn small with its nominal top at y = 708 of
+# the 736-pixel canvas, so its baseline sits 6 logical pixels above the
+# bottom edge: deeper descenders (Arabic script) would be cut off there.
+CREDITS_ID = 12
+CREDITS_MAX_DESCENT = 2 * (736 - 708) - SMALL["baseline"]
+
 PLACEHOLDER = re.compile(r"(\{[0-9]\})")
 PLACEHOLDERS = {8: ["{1}"], 10: ["{1}"], 15: ["{1}"], 22: ["{1}", "{2}"], 25: ["{1}"],
                 26: ["{1}"], 28: ["{1}"], 29: ["{1}"]}
@@ -119,7 +125,7 @@ def build_tables(texts):
     return pieces, seq, forms
 
 
-def render_piece(text, large, row, em_scale):
+def render_piece(text, large, row, em_scale, lift=0):
     """One piece as (grey, alpha) planes of its final size, plus ink reach."""
     code, rtl, family, _title_family, lang = row
     # A fragment with no right-to-left letter (the Ukrainian salute) keeps
@@ -145,7 +151,7 @@ def render_piece(text, large, row, em_scale):
     out_g = np.zeros((h, w), np.uint8)
     out_a = np.zeros((h, w), np.uint8)
     dx = MARGIN + pad_left - ox
-    dy = g["baseline"] - by
+    dy = g["baseline"] - lift - by
     src_y0, src_y1 = max(0, -dy), min(argb.shape[0], h - dy)
     src_x0, src_x1 = max(0, -dx), min(argb.shape[1], w - dx)
     out_g[src_y0 + dy:src_y1 + dy, src_x0 + dx:src_x1 + dx] = grey[src_y0:src_y1, src_x0:src_x1]
@@ -218,11 +224,40 @@ def save_png(path, img):
     subprocess.run(["optipng", "-quiet", "-o2", "-nc", "-strip", "all", path], check=True)
 
 
+def piece_numbers(seq, start):
+    numbers = []
+    while seq[start] != 0:
+        if seq[start] > 0:
+            numbers.append(seq[start])
+        start += 1
+    return numbers
+
+
+def keep_credits_on_canvas(pieces, seq, forms, small, small_scale, row):
+    """Lifts (and only if that is not enough, shrinks) the credits pieces whose
+    ink would hang below the canvas; the line stands alone, so a raised
+    baseline does not show."""
+    top_room = SMALL["baseline"] - 1
+    for n in piece_numbers(seq, forms[CREDITS_ID][0]):
+        scale = small_scale
+        while True:
+            pg, pa, asc, desc = render_piece(pieces[n - 1][0], False, row, scale)
+            lift = max(0, desc - CREDITS_MAX_DESCENT)
+            if lift == 0:
+                break
+            if asc + lift <= top_room:
+                pg, pa, asc, desc = render_piece(pieces[n - 1][0], False, row, scale, lift)
+                break
+            scale *= min(0.99, (top_room + CREDITS_MAX_DESCENT) / (asc + desc))
+        small[n] = (pg, pa)
+
+
 def make_language(code):
     row = shaping.BY_CODE[code]
     texts = read_texts(code)
     pieces, seq, forms = build_tables(texts)
     small, small_scale = render_size(pieces, False, row)
+    keep_credits_on_canvas(pieces, seq, forms, small, small_scale, row)
     large, large_scale = render_size(pieces, True, row)
     images = [(np.zeros((1, 1), np.uint8), np.zeros((1, 1), np.uint8))]
     for n in range(2, len(pieces) + 1):
