@@ -34,6 +34,9 @@ build)
     usr/share/doc/snovari/LICENSES/Bitstream-Vera.txt; do
     [ -f "$root/$f" ] || { echo "not installed: $f"; exit 1; }
   done
+  if [ -f "$src/assets/icons/snovari.svg" ]; then
+    [ -f "$root/usr/share/icons/hicolor/scalable/apps/org.snovari.Snovari.svg" ] || { echo "no scalable icon"; exit 1; }
+  fi
   # Same game as the developer's build: a bot run gives the same summary.
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
