@@ -33,6 +33,10 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/deb_staging.cmake)
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "snovari-${PROJECT_VERSION}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build[^/]*/" "/out[^/]*/" "/tmp/" "__pycache__" "\\\\.pyc$"
-    "${PROJECT_BINARY_DIR}/")
+# Anchored at the source folder, which may itself lie below a build/ or tmp/.
+# CPack reads these back from a generated file, hence the doubled escapes.
+string(REGEX REPLACE "([][+.*()^$?|])" "\\\\\\\\\\1" snovari_src "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "([][+.*()^$?|])" "\\\\\\\\\\1" snovari_bin "${PROJECT_BINARY_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${snovari_src}/\\\\.git" "^${snovari_src}/(build|out)[^/]*/" "^${snovari_src}/tmp/"
+    "/__pycache__/" "\\\\.pyc$" "^${snovari_bin}/")
 include(CPack)
