@@ -6,7 +6,7 @@
 set(release_dir ${CMAKE_CURRENT_SOURCE_DIR}/release)
 set(if_installed ${release_dir}/if_installed.sh)
 
-add_test(NAME reuse_lint COMMAND ${if_installed} reuse reuse reuse --root ${PROJECT_SOURCE_DIR} lint)
+add_test(NAME reuse_lint COMMAND ${release_dir}/reuse_lint.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 
 string(REPLACE ";" "\n" asset_list "${SNOVARI_ASSET_FILES}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/embedded_assets.txt "${asset_list}\n")
