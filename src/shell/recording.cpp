@@ -20,6 +20,21 @@ static SDL_Surface *surface = nullptr;
 static SDL_Renderer *renderer = nullptr;
 static int snapshot_interval = 0;
 
+static const char *output_dir() { return options.output_dir ? options.output_dir : "."; }
+static bool told_path_too_long = false;
+
+// The test run's output file path in out; false, and one message per run,
+// when it would not fit: a cut path could name some other file.
+static bool output_path(char *out, int size, const char *name) {
+  int length = snprintf(out, size, "%s/%s", output_dir(), name);
+  if (length >= 0 && length < size) return true;
+  if (!told_path_too_long)
+    fprintf(stderr, "snovari: --ud path too long, skipping %s/%s and any other file that does not fit\n",
+            output_dir(), name);
+  told_path_too_long = true;
+  return false;
+}
+
 // Made once per process; a second recording draws into the same surface.
 static void make_offscreen_renderer() {
   if (renderer) return;
@@ -35,11 +50,10 @@ static void save_surface(const char *path) {
   SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
 }
 
-static const char *output_dir() { return options.output_dir ? options.output_dir : "."; }
-
 void prepare_recording() {
   make_offscreen_renderer();
   recorded_count = 0;
+  told_path_too_long = false;
 }
 
 static bool snapshot_wanted(int i) {
@@ -63,14 +77,14 @@ void record_tick(int i) {
   SDL_RenderClear(renderer);
   draw_game_screen();
   SDL_RenderPresent(renderer);
-  char path[1100];
-  snprintf(path, sizeof path, "%s/f%05d.bmp", output_dir(), i);
-  save_surface(path);
+  char name[32], path[1100];
+  snprintf(name, sizeof name, "f%05d.bmp", i);
+  if (output_path(path, sizeof path, name)) save_surface(path);
 }
 
 void write_sound() {
   char path[1100];
-  snprintf(path, sizeof path, "%s/lyd.raw", output_dir());
+  if (!output_path(path, sizeof path, "lyd.raw")) return;
   FILE *file = fopen(path, "wb");
   if (!file) return;
   // Samples are written as the machine holds them: little-endian on every
@@ -80,11 +94,16 @@ void write_sound() {
 }
 
 int run_title_pictures(const char *path) {
+  char second[1100];
+  int length = snprintf(second, sizeof second, "%s.2.bmp", path);
+  if (length < 0 || length >= (int)sizeof second) {
+    // Cut short, the second name could be the first one.
+    fprintf(stderr, "snovari: --titelbillede path too long: %s\n", path);
+    return 1;
+  }
   make_offscreen_renderer();
   srand(3);
   game_state.ticks += 240;
-  char second[1100];
-  snprintf(second, sizeof second, "%s.2.bmp", path);
   screen_ticks = 31;
   draw_title_screen();
   SDL_RenderPresent(renderer);

@@ -19,9 +19,11 @@ void prepare_recording();
 // "<--ud>/f%05d.bmp" when the script marked i (script_snapshot), i is the
 // last tick (test_run_ticks - 1), or FESTER_HVER asks for it.
 void record_tick(int i);
-// "<--ud>/lyd.raw"; skipped when the file cannot be created.
+// "<--ud>/lyd.raw"; skipped when the file cannot be created.  A file whose
+// path is too long to name is skipped with one message on stderr per run.
 void write_sound();
 
 // --titelbillede FILE: the instructions page to FILE and the high-score page
-// mid cross-fade to "FILE.2.bmp".  Returns the exit status 0.
+// mid cross-fade to "FILE.2.bmp".  Returns the exit status 0, or 1 without
+// writing anything when "FILE.2.bmp" is too long to name.
 int run_title_pictures(const char *path);

@@ -177,6 +177,44 @@ case_recordings() {
   expect_eq "summary without output directory" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
 }
 
+# An absolute path of exactly $1 bytes under $work, its folders made.
+path_of_length() {
+  local p=$work
+  while [ $(($1 - ${#p})) -gt 201 ]; do p=$p/$(printf 'd%.0s' {1..200}); done
+  mkdir -p "$p"
+  printf '%s/%s' "$p" "$(head -c $(($1 - ${#p} - 1)) /dev/zero | tr '\0' e)"
+}
+
+case_long_paths() {
+  # Output names are formatted into 1100-byte buffers.  A cut name could be
+  # another file, so a name that does not fit is skipped, said once.
+  local dir
+  printf '0 0 s\n' >script.txt
+  for len in 1090 1095; do # pictures do not fit; then the sound neither
+    dir=$(path_of_length $len)
+    mkdir "$dir"
+    run --test 2 --script "$work/script.txt" --ud "$dir"
+    expect_eq "status with a $len-byte --ud" 0 "$status"
+    expect_eq "summary with a $len-byte --ud" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
+    expect_eq "messages with a $len-byte --ud" 1 "$(grep -c 'too long' "$work/stderr")"
+    [ -n "$(ls "$dir")" ] && [ $len = 1095 ] && fail "files written with a $len-byte --ud: $(ls "$dir")"
+  done
+  expect_eq "sound whose name fits" $((2 * 800 * 2)) "$(file_size "$(path_of_length 1090)/lyd.raw")"
+  expect_eq "files whose names fit" lyd.raw "$(ls "$(path_of_length 1090)")"
+
+  # FILE.2.bmp cut to 1099 bytes would be FILE itself.
+  local file
+  file=$(path_of_length 1099)
+  run --titelbillede "$file" --sprog en
+  expect_eq "status with a long --titelbillede" 1 "$status"
+  expect_eq "message for a long --titelbillede" 1 "$(grep -c 'too long' "$work/stderr")"
+  [ -e "$file" ] && fail "wrote a title picture whose second name does not fit"
+  file=$(path_of_length 1091) # FILE.2.bmp just fits
+  run --titelbillede "$file" --sprog en
+  expect_eq "status with a fitting --titelbillede" 0 "$status"
+  [ -s "$file.2.bmp" ] || fail "no second title picture at a name that fits"
+}
+
 "case_$case_name"
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
