@@ -39,16 +39,30 @@ static bool output_path(char *out, int size, const char *name) {
 static void make_offscreen_renderer() {
   if (renderer) return;
   SDL_Init(0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 736, 32, SDL_PIXELFORMAT_ARGB8888);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, picture_width, picture_height, 32, SDL_PIXELFORMAT_ARGB8888);
   renderer = SDL_CreateSoftwareRenderer(surface);
   create_textures(renderer);
 }
 
-static void save_surface(const char *path) {
-  if (!surface) return;
-  // SDL_RWFromFile fails for a missing directory; SDL_SaveBMP_RW then skips.
-  SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
+// SDL's BMP writer sends a picture row by row, some 740 writes to a file;
+// into memory they are copies, and the file gets the picture in one write.
+static uint8_t bmp_buffer[bmp_capacity];
+static SDL_RWops *bmp_stream = nullptr;
+
+int save_bmp(SDL_Surface *picture, const char *path) {
+  if (!bmp_stream) bmp_stream = SDL_RWFromMem(bmp_buffer, sizeof bmp_buffer);
+  if (!picture || !bmp_stream) return -1;
+  SDL_RWseek(bmp_stream, 0, RW_SEEK_SET);
+  if (SDL_SaveBMP_RW(picture, bmp_stream, 0) != 0) return -1;
+  Sint64 size = SDL_RWtell(bmp_stream);
+  // Fails for a missing directory: the picture is skipped.
+  SDL_RWops *file = SDL_RWFromFile(path, "wb");
+  if (!file) return -1;
+  bool written = size > 0 && SDL_RWwrite(file, bmp_buffer, (size_t)size, 1) == 1;
+  return SDL_RWclose(file) == 0 && written ? 0 : -1;
 }
+
+static void save_surface(const char *path) { save_bmp(surface, path); }
 
 void prepare_recording() {
   make_offscreen_renderer();
