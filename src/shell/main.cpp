@@ -23,9 +23,10 @@ static void load_data_files() {
 
 static void choose_language() {
   char code[16];
+  int remembered = load_settings(code, &music_on);
   if (options.language)
     select_language(options.language);
-  else if (load_settings(code))
+  else if (remembered)
     select_language(code);
   else
     select_language(nullptr);
