@@ -6,6 +6,7 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config libsdl2-dev libstb-dev libgtest-dev libbenchmark-dev
       python3 xvfb xdotool x11-utils x11-apps imagemagick sox desktop-file-utils appstream)
+pkgs+=(clang libclang-rt-14-dev) # the fuzz harnesses
 if [ "${1:-}" = art ]; then
   pkgs+=(python3-gi gir1.2-pango-1.0 python3-gi-cairo python3-cairo gir1.2-rsvg-2.0 librsvg2-bin
          python3-pil python3-numpy python3-fonttools fonts-noto-core fonts-noto-extra fonts-noto-cjk
