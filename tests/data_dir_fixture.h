@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,22 @@ protected:
     if (p && fscanf(p, "%d", &n) != 1) n = -1;
     if (p) pclose(p);
     return n;
+  }
+  // What f writes to stderr.
+  template <class F> std::string stderr_of(F f) {
+    std::string path = std::string(home) + "/stderr";
+    fflush(stderr);
+    int saved = dup(2);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 2);
+    close(fd);
+    f();
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string text = read(path.c_str());
+    unlink(path.c_str());
+    return text;
   }
   void expect_default(int i) {
     high_score_entry saved[high_score_count];

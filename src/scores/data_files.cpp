@@ -193,9 +193,11 @@ struct settings_record {
 };
 
 // Older versions read the "sprog" line and pass over the "musik" line.
+// Without a language chosen there is no "sprog" line.
 void write_settings(FILE *f, const void *data) {
   const settings_record *s = (const settings_record *)data;
-  fprintf(f, "sprog %s\nmusik %d\n", s->code, s->music ? 1 : 0);
+  if (s->code[0]) fprintf(f, "sprog %s\n", s->code);
+  fprintf(f, "musik %d\n", s->music ? 1 : 0);
 }
 
 void report_failed_save(const char *path, int error) {

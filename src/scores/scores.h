@@ -86,6 +86,7 @@ int load_settings(char *code, int *music = nullptr);
 // failure is reported on stderr with the file's name.  They return 0 when
 // something should have been written and was not.
 int save_high_scores();
+// code "" writes no "sprog" line.
 int write_settings_file(const char *code, int music);
 // The settings with the current music choice.
 int write_settings_code(const char *code);

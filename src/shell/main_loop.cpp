@@ -72,6 +72,7 @@ int run_interactive() {
   SDL_RenderSetLogicalSize(main_renderer, 1000, 736);
   create_textures(main_renderer);
   audio_open();
+  if (!music_on) set_volumes(0, 100); // remembered from the last run
   play_music(0);
   for (int i = 0; i < SDL_NumJoysticks(); i++) {
     if (SDL_IsGameController(i)) {
@@ -84,6 +85,7 @@ int run_interactive() {
   run_main_loop();
 
   if (loop.controller) SDL_GameControllerClose(loop.controller);
+  finish_settings_writes();
   SDL_Quit();
   return 0;
 }

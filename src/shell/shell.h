@@ -41,5 +41,16 @@ int parse_number(const char *text);
 
 // --- Settings file ---------------------------------------------------
 
-// Writes the settings file with the current language and music choice.
+// The language code the settings file names, "" when none: read at the
+// start, replaced when the player changes the language.
+extern char settings_language[16];
+
+// Saving happens on a writer thread, so a key press never waits for the
+// disk; the latest choice wins.  save_settings (L) makes the current
+// language the remembered one; save_music_setting (M) keeps it.
 void save_settings();
+void save_music_setting();
+// Waits until every choice asked for is on disk.
+void flush_settings();
+// Writes what is pending and ends the writer; also run at exit.
+void finish_settings_writes();
