@@ -29,7 +29,8 @@ static bool output_path(char *out, int size, const char *name) {
   int length = snprintf(out, size, "%s/%s", output_dir(), name);
   if (length >= 0 && length < size) return true;
   if (!told_path_too_long)
-    fprintf(stderr, "snovari: --ud path too long, skipping %s/%s and any other file that does not fit\n",
+    fprintf(stderr,
+            "Stien er for lang, springer %s/%s over (og alle andre filer i --ud med for lange stier)\n",
             output_dir(), name);
   told_path_too_long = true;
   return false;
@@ -112,7 +113,7 @@ int run_title_pictures(const char *path) {
   int length = snprintf(second, sizeof second, "%s.2.bmp", path);
   if (length < 0 || length >= (int)sizeof second) {
     // Cut short, the second name could be the first one.
-    fprintf(stderr, "snovari: --titelbillede path too long: %s\n", path);
+    fprintf(stderr, "Stien til --titelbillede er for lang: %s\n", path);
     return 1;
   }
   make_offscreen_renderer();

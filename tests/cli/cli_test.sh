@@ -214,7 +214,7 @@ case_long_paths() {
     run --test 2 --script "$work/script.txt" --ud "$dir"
     expect_eq "status with a $len-byte --ud" 0 "$status"
     expect_eq "summary with a $len-byte --ud" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
-    expect_eq "messages with a $len-byte --ud" 1 "$(grep -c 'too long' "$work/stderr")"
+    expect_eq "messages with a $len-byte --ud" 1 "$(grep -c 'for lang' "$work/stderr")"
     [ -n "$(ls "$dir")" ] && [ $len = 1095 ] && fail "files written with a $len-byte --ud: $(ls "$dir")"
   done
   expect_eq "sound whose name fits" $((2 * 800 * 2)) "$(file_size "$(path_of_length 1090)/lyd.raw")"
@@ -225,7 +225,7 @@ case_long_paths() {
   file=$(path_of_length 1099)
   run --titelbillede "$file" --sprog en
   expect_eq "status with a long --titelbillede" 1 "$status"
-  expect_eq "message for a long --titelbillede" 1 "$(grep -c 'too long' "$work/stderr")"
+  expect_eq "message for a long --titelbillede" 1 "$(grep -c 'for lang' "$work/stderr")"
   [ -e "$file" ] && fail "wrote a title picture whose second name does not fit"
   file=$(path_of_length 1091) # FILE.2.bmp just fits
   run --titelbillede "$file" --sprog en
