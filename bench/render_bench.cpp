@@ -134,7 +134,17 @@ static void BM_process_start_to_textures(benchmark::State &state) {
 }
 BENCHMARK(BM_process_start_to_textures)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// A whole test-run snapshot: draw, present and save as the game does.
+// Argument 0: SDL's writer straight to the file, a write per row, as the
+// snapshots were saved before; 1: built in memory and written at once, as
+// the game saves them now.  Real time, since the writes are the cost.
+static void save_snapshot(const benchmark::State &state, const char *path) {
+  if (state.range(0) == 0)
+    SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
+  else
+    save_bmp(surface, path);
+}
+
+// A whole test-run snapshot: draw, present and save.
 static void BM_snapshot(benchmark::State &state) {
   ensure_renderer();
   busy_game_state();
@@ -144,14 +154,13 @@ static void BM_snapshot(benchmark::State &state) {
     clear();
     draw_game_screen();
     SDL_RenderPresent(render_context.renderer);
-    save_bmp(surface, path);
+    save_snapshot(state, path);
   }
   remove(path);
 }
-BENCHMARK(BM_snapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_snapshot)->ArgName("from_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Saving alone: SDL's writer straight to the file (a write per row) against
-// the picture built in memory and written at once.
+// Saving alone.
 static void BM_snapshot_save(benchmark::State &state) {
   ensure_renderer();
   busy_game_state();
@@ -160,15 +169,16 @@ static void BM_snapshot_save(benchmark::State &state) {
   SDL_RenderPresent(render_context.renderer);
   char path[64];
   snprintf(path, sizeof path, "/tmp/snovari_bench_%d.bmp", (int)getpid());
-  for (auto _ : state) {
-    if (state.range(0) == 0)
-      SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
-    else
-      save_bmp(surface, path);
-  }
+  for (auto _ : state)
+    save_snapshot(state, path);
   remove(path);
 }
-BENCHMARK(BM_snapshot_save)->ArgName("from_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_snapshot_save)
+    ->ArgName("from_memory")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 static void BM_day_picture_miss(benchmark::State &state) {
   ensure_renderer();
