@@ -19,6 +19,7 @@ int recorded_count = 0;
 static SDL_Surface *surface = nullptr;
 static SDL_Renderer *renderer = nullptr;
 static int snapshot_interval = 0;
+constexpr int output_path_size = 1100;
 
 static const char *output_dir() { return options.output_dir ? options.output_dir : "."; }
 static bool told_path_too_long = false;
@@ -92,13 +93,13 @@ void record_tick(int i) {
   SDL_RenderClear(renderer);
   draw_game_screen();
   SDL_RenderPresent(renderer);
-  char name[32], path[1100];
+  char name[32], path[output_path_size];
   snprintf(name, sizeof name, "f%05d.bmp", i);
   if (output_path(path, sizeof path, name)) save_surface(path);
 }
 
 void write_sound() {
-  char path[1100];
+  char path[output_path_size];
   if (!output_path(path, sizeof path, "lyd.raw")) return;
   FILE *file = fopen(path, "wb");
   if (!file) return;
@@ -109,7 +110,7 @@ void write_sound() {
 }
 
 int run_title_pictures(const char *path) {
-  char second[1100];
+  char second[output_path_size];
   int length = snprintf(second, sizeof second, "%s.2.bmp", path);
   if (length < 0 || length >= (int)sizeof second) {
     // Cut short, the second name could be the first one.
