@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int max_fields = 5 + 2 * 8;
 const char *const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+char environment[4][512];
 
 } // namespace
 
@@ -34,12 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     start = i + 1;
   }
 
+  // putenv with buffers of our own: setenv keeps every value it was ever
+  // given, which over millions of inputs looks like a leak.
   for (int v = 0; v < 4; v++) {
     const char *value = 1 + v < count ? fields[1 + v] : nullptr;
-    if (value && value[0])
-      setenv(variables[v], value, 1);
-    else
-      unsetenv(variables[v]);
+    unsetenv(variables[v]);
+    if (value && value[0]) {
+      snprintf(environment[v], sizeof environment[v], "%s=%s", variables[v], value);
+      putenv(environment[v]);
+    }
   }
   SDL_Locale locales[9] = {};
   int locale_count = 0;

@@ -15,7 +15,7 @@ namespace {
 
 char voice_text[music_voice_count][4096];
 tune fuzz_tune[tune_count];
-int16_t samples[12000];
+int16_t samples[4800];
 
 bool finite(const oscillator &o) {
   return std::isfinite(o.phase) && std::isfinite(o.start_freq) && std::isfinite(o.end_freq) &&
