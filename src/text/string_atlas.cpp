@@ -255,7 +255,17 @@ int draw_title_logo(int x, int y, int height) {
   return width;
 }
 
-void decode_language_images_in_background(int on) { decode_in_background = on != 0; }
+void decode_language_images_in_background(int on) {
+  decode_in_background = on != 0;
+  if (on) return;
+  // Back to one texture each: the one on screen stays, the rest go (a
+  // decode still running is left to finish into its slot).
+  for (int i = 0; i < language_count; i++) {
+    forget_picture(atlas_cache[i], atlas_texture);
+    forget_picture(logo_cache[i], logo_texture);
+    atlas_cache[i].texture = logo_cache[i].texture = nullptr;
+  }
+}
 
 void prepare_language_images() {
   if (!decode_in_background) return;
