@@ -112,9 +112,11 @@ TEST_F(data_files, save_settings_writes_the_current_code) {
   write(settings_path, "sprog de\nsomething else\n");
   set_language(8);
   save_settings();
+  flush_settings();
   EXPECT_EQ(read(settings_path), "sprog fr\nmusik 1\n");
   set_language(12);
   save_settings();
+  flush_settings();
   char code[16];
   ASSERT_TRUE(load_settings(code));
   EXPECT_STREQ(code, "pt_BR");
