@@ -15,6 +15,7 @@
 
 #include "game.h"
 #include "languages.h"
+#include "recording.h"
 #include "render.h"
 #include "shell.h"
 
@@ -133,6 +134,17 @@ static void BM_process_start_to_textures(benchmark::State &state) {
 }
 BENCHMARK(BM_process_start_to_textures)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// Argument 0: SDL's writer straight to the file, a write per row, as the
+// snapshots were saved before; 1: built in memory and written at once, as
+// the game saves them now.  Real time, since the writes are the cost.
+static void save_snapshot(const benchmark::State &state, const char *path) {
+  if (state.range(0) == 0)
+    SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
+  else
+    save_bmp(surface, path);
+}
+
+// A whole test-run snapshot: draw, present and save.
 static void BM_snapshot(benchmark::State &state) {
   ensure_renderer();
   busy_game_state();
@@ -142,11 +154,31 @@ static void BM_snapshot(benchmark::State &state) {
     clear();
     draw_game_screen();
     SDL_RenderPresent(render_context.renderer);
-    SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
+    save_snapshot(state, path);
   }
   remove(path);
 }
-BENCHMARK(BM_snapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_snapshot)->ArgName("from_memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Saving alone.
+static void BM_snapshot_save(benchmark::State &state) {
+  ensure_renderer();
+  busy_game_state();
+  clear();
+  draw_game_screen();
+  SDL_RenderPresent(render_context.renderer);
+  char path[64];
+  snprintf(path, sizeof path, "/tmp/snovari_bench_%d.bmp", (int)getpid());
+  for (auto _ : state)
+    save_snapshot(state, path);
+  remove(path);
+}
+BENCHMARK(BM_snapshot_save)
+    ->ArgName("from_memory")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 static void BM_day_picture_miss(benchmark::State &state) {
   ensure_renderer();

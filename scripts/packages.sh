@@ -13,13 +13,13 @@ opensuse_play=(gcc-c++ cmake ninja pkgconf-pkg-config SDL2-devel stb-devel)
 
 debian_test=(libgtest-dev python3 xvfb xdotool x11-utils x11-apps imagemagick sox desktop-file-utils appstream
              reuse lintian dpkg-dev fakeroot file gcc-multilib g++-multilib binutils-arm-linux-gnueabihf
-             binutils-aarch64-linux-gnu)
+             binutils-aarch64-linux-gnu clang libclang-rt-14-dev)
 fedora_test=(gtest-devel python3 xorg-x11-server-Xvfb xdotool xprop xwininfo ImageMagick sox desktop-file-utils
-             appstream reuse glibc-devel.i686 libstdc++-devel.i686 binutils-arm-linux-gnu binutils-aarch64-linux-gnu)
+             appstream reuse glibc-devel.i686 libstdc++-devel.i686 binutils-arm-linux-gnu binutils-aarch64-linux-gnu clang compiler-rt)
 arch_test=(gtest python xorg-server-xvfb xdotool xorg-xprop xorg-xwininfo imagemagick sox desktop-file-utils
-           appstream reuse lib32-gcc-libs lib32-glibc)
+           appstream reuse lib32-gcc-libs lib32-glibc clang compiler-rt)
 opensuse_test=(gtest python3 xorg-x11-server-Xvfb xdotool xprop xwininfo ImageMagick sox desktop-file-utils
-               AppStream reuse gcc-c++-32bit)
+               AppStream reuse gcc-c++-32bit clang)
 
 debian_bench=(libbenchmark-dev)
 fedora_bench=(google-benchmark-devel)

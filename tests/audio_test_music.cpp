@@ -150,6 +150,35 @@ TEST_F(Music, EmptyAndUnplayableStringsStaySilent) {
   }
 }
 
+// Octaves far past hearing stop just below half the sample rate instead of
+// overflowing to an infinite pitch; the sound stays finite and in range.
+TEST_F(Music, AbsurdOctavesStayFinite) {
+  struct Case {
+    const char *notes;
+    double freq;
+  } cases[] = {
+      {"c10/4 ", 16744.036},  // still below the ceiling: exact
+      {"c11/4 ", 23679.643},  // first octave past it
+      {"c999/4 ", 23679.643}, // the reported one
+      {"a#99999999999999999/4 ", 23679.643},
+  };
+  for (const Case &c : cases) {
+    use_strings(c.notes);
+    int16_t out[48000];
+    audio_render(out, 48000);
+    const oscillator &o = music_voices[0].osc;
+    EXPECT_NEAR(o.start_freq, c.freq, 0.001) << c.notes;
+    EXPECT_TRUE(std::isfinite(o.phase)) << c.notes;
+    EXPECT_TRUE(std::isfinite(music_voices[1].osc.phase)) << c.notes;
+    bool sounding = false;
+    for (int16_t s : out) {
+      ASSERT_LE(std::abs((int)s), 30000) << c.notes;
+      sounding |= s != 0;
+    }
+    EXPECT_TRUE(sounding) << c.notes;
+  }
+}
+
 TEST_F(Music, VoiceCountBelowOnePlaysVoiceZero) {
   use_strings("c4 ", "k ", 0);
   int16_t out[10];

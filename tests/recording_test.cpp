@@ -107,3 +107,42 @@ TEST(Recording, TitlePicturesWriteBothPagesAndMoveTheSnowOn) {
   EXPECT_TRUE(is_canvas_bmp(file + ".2.bmp"));
   fs::remove_all(dir);
 }
+
+static std::string file_bytes(const fs::path &path) {
+  std::string bytes;
+  if (FILE *f = fopen(path.c_str(), "rb")) {
+    char chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
+      bytes.append(chunk, n);
+    fclose(f);
+  }
+  return bytes;
+}
+
+// Built in memory, the file is byte for byte what SDL's writer makes straight
+// to a file, repeatedly (the stream is reused) and for a smaller picture too.
+TEST(Recording, PicturesSavedFromMemoryMatchSdlsOwnFiles) {
+  fs::path dir = fresh_dir("bmp");
+  for (int size : {1000, 37}) {
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, size, size * 736 / 1000, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < 2; round++) {
+      auto *pixels = static_cast<uint32_t *>(s->pixels);
+      for (int i = 0; i < s->w * s->h; i++)
+        pixels[i] = (uint32_t)(i * 2654435761u + round);
+      std::string ours = (dir / "ours.bmp").string(), sdl = (dir / "sdl.bmp").string();
+      ASSERT_EQ(save_bmp(s, ours.c_str()), 0);
+      ASSERT_EQ(SDL_SaveBMP(s, sdl.c_str()), 0);
+      std::string expected = file_bytes(sdl);
+      EXPECT_GT(expected.size(), 1000u);
+      EXPECT_TRUE(file_bytes(ours) == expected) << size << " round " << round;
+    }
+    SDL_FreeSurface(s);
+  }
+  EXPECT_EQ(save_bmp(nullptr, (dir / "none.bmp").c_str()), -1);
+  SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  EXPECT_EQ(save_bmp(s, (dir / "absent" / "x.bmp").c_str()), -1);
+  SDL_FreeSurface(s);
+  fs::remove_all(dir);
+}

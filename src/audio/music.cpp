@@ -11,6 +11,7 @@ const tune *tune_table = tunes;
 
 constexpr int max_token = 15;
 constexpr int silent_wait = 1 << 30; // samples an empty voice waits
+constexpr int highest_semitone = 69; // above a4: 23 680 Hz, just below 24 000
 
 static const char *voice_notes(int voice) {
   const char *notes = tune_table[current_tune].voices[voice].notes;
@@ -44,6 +45,9 @@ static double note_frequency(const char *token, char letter) {
     octave_text = token + 2;
   }
   long long n = semitone + 12 * read_number(octave_text) - 57;
+  // An absurd octave would overflow to an infinite pitch and NaN samples;
+  // nothing above half the sample rate can sound anyway.
+  if (n > highest_semitone) n = highest_semitone;
   return 440.0 * std::exp2((double)n / 12.0);
 }
 

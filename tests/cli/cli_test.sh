@@ -117,6 +117,24 @@ case_home() {
   # No HOME at all still runs.
   out=$(env -u HOME "$exe" --test 1 2>/dev/null)
   expect_eq "status without HOME" 0 "$?"
+
+  # A relative HOME counts as none: nothing is made under the working
+  # directory.
+  mkdir "$work/cwd"
+  out=$(cd "$work/cwd" && HOME=. "$exe" --test 1 --ud "$work" 2>/dev/null)
+  expect_eq "status with a relative HOME" 0 "$?"
+  expect_eq "files made under a relative HOME" "" "$(ls -A "$work/cwd")"
+
+  # Data files and a script that never end (links to /dev/zero) are read
+  # only so far, each with a word on stderr.
+  rm -f "$data/rekorder.txt" "$data/indstillinger.txt"
+  ln -s /dev/zero "$data/rekorder.txt"
+  ln -s /dev/zero "$data/indstillinger.txt"
+  out=$(HOME=$home timeout 30 "$exe" --test 5 --script /dev/zero 2>"$work/stderr")
+  expect_eq "status with endless files" 0 "$?"
+  expect_eq "summary with endless files" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
+  expect_eq "words about endless files" 3 "$(grep -c 'rekorder.txt$\|indstillinger.txt$\|linjer læses$' "$work/stderr")"
+  rm -f "$data/rekorder.txt" "$data/indstillinger.txt"
 }
 
 case_summaries() {
@@ -195,6 +213,44 @@ case_recordings() {
   run --test 3 --ud "$work/none"
   expect_eq "status without output directory" 0 "$status"
   expect_eq "summary without output directory" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
+}
+
+# An absolute path of exactly $1 bytes under $work, its folders made.
+path_of_length() {
+  local p=$work
+  while [ $(($1 - ${#p})) -gt 201 ]; do p=$p/$(printf 'd%.0s' {1..200}); done
+  mkdir -p "$p"
+  printf '%s/%s' "$p" "$(head -c $(($1 - ${#p} - 1)) /dev/zero | tr '\0' e)"
+}
+
+case_long_paths() {
+  # Output names are formatted into 1100-byte buffers.  A cut name could be
+  # another file, so a name that does not fit is skipped, said once.
+  local dir
+  printf '0 0 s\n' >script.txt
+  for len in 1090 1095; do # pictures do not fit; then the sound neither
+    dir=$(path_of_length $len)
+    mkdir "$dir"
+    run --test 2 --script "$work/script.txt" --ud "$dir"
+    expect_eq "status with a $len-byte --ud" 0 "$status"
+    expect_eq "summary with a $len-byte --ud" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
+    expect_eq "messages with a $len-byte --ud" 1 "$(grep -c 'for lang' "$work/stderr")"
+    [ -n "$(ls "$dir")" ] && [ $len = 1095 ] && fail "files written with a $len-byte --ud: $(ls "$dir")"
+  done
+  expect_eq "sound whose name fits" $((2 * 800 * 2)) "$(file_size "$(path_of_length 1090)/lyd.raw")"
+  expect_eq "files whose names fit" lyd.raw "$(ls "$(path_of_length 1090)")"
+
+  # FILE.2.bmp cut to 1099 bytes would be FILE itself.
+  local file
+  file=$(path_of_length 1099)
+  run --titelbillede "$file" --sprog en
+  expect_eq "status with a long --titelbillede" 1 "$status"
+  expect_eq "message for a long --titelbillede" 1 "$(grep -c 'for lang' "$work/stderr")"
+  [ -e "$file" ] && fail "wrote a title picture whose second name does not fit"
+  file=$(path_of_length 1091) # FILE.2.bmp just fits
+  run --titelbillede "$file" --sprog en
+  expect_eq "status with a fitting --titelbillede" 0 "$status"
+  [ -s "$file.2.bmp" ] || fail "no second title picture at a name that fits"
 }
 
 "case_$case_name"
