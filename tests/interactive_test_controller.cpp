@@ -45,6 +45,8 @@ struct ControllerTest : ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     loop = loop_record{};
+    pad_input = pad_record{};
+    key_tracking = key_tracking_record{};
     reset_game_state();
     screen = screen_title;
     screen_ticks = 0;
