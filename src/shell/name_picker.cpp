@@ -27,6 +27,12 @@ static int32_t case_partner(int32_t c) {
       (c >= 0x1E00 && c <= 0x1EFF))
     return c ^ 1;
   if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c - 1;
+  static const int32_t greek_accented[7][2] = {{0x386, 0x3AC}, {0x388, 0x3AD}, {0x389, 0x3AE}, {0x38A, 0x3AF},
+                                               {0x38C, 0x3CC}, {0x38E, 0x3CD}, {0x38F, 0x3CE}};
+  for (auto &pair : greek_accented) {
+    if (c == pair[0]) return pair[1];
+    if (c == pair[1]) return pair[0];
+  }
   if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;
   if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;
   if (c >= 0x410 && c <= 0x42F) return c + 0x20;
@@ -46,7 +52,9 @@ static int is_upper(int32_t c) {
 static int has_glyph(int32_t c) { return find_glyph(c) != question_mark_glyph; }
 
 static int is_letter(int32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xDF || case_partner(c) != 0;
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x386 && c <= 0x3CE && c != 0x387) ||
+         (c >= 0x400 && c <= 0x481) || (c >= 0x48A && c <= 0x4FF) || (c >= 0x1E00 && c <= 0x1EFF);
 }
 
 static void add_letter(int32_t c) {
