@@ -8,6 +8,10 @@ if(TARGET snovari_shell)
                                   interactive_test_picker.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # Its own process: it makes the textures and draws every screen.
+  add_executable(interactive_journey_test interactive_test_journey.cpp)
+  target_link_libraries(interactive_journey_test PRIVATE snovari_shell GTest::gtest_main)
+  gtest_discover_tests(interactive_journey_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endif()
 
 if(TARGET snovari)

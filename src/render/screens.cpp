@@ -146,12 +146,15 @@ static void draw_picked_name() {
   else
     snprintf(letter, sizeof letter, "_");
   snprintf(after, sizeof after, "%s", entry_name + to);
-  int w0 = text_width(before, 1), w1 = text_width(letter, 1), w2 = text_width(after, 1);
-  int x = 500 - (w0 + w1 + w2) / 2;
+  // Glyphs overlap their neighbours: the pieces go where one string's
+  // glyphs would, so the name keeps its usual spacing.
+  int overlap = text_width("", 1);
+  int w0 = text_width(before, 1) - overlap, w1 = text_width(letter, 1) - overlap;
+  int x = 500 - (w0 + w1 + text_width(after, 1)) / 2;
   draw_text(before, x, 398, 1, 0, white);
   int on = (screen_ticks / 20) % 2 == 1;
   if (to > from || on) draw_text(letter, x + w0, 398, 1, 0, gold);
-  if (to > from && on) fill_rect(x + w0, 446, w1, 4, gold);
+  if (to > from && on) fill_rect(x + w0 + overlap / 2, 446, w1, 4, gold);
   draw_text(after, x + w0 + w1, 398, 1, 0, white);
 }
 
