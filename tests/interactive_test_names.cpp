@@ -241,13 +241,9 @@ TEST_F(NameEntryTest, OnlyPressesAfterTheGuardAccept) {
     int ticks_before; // name-entry ticks run before the press
     int accepted;
   } cases[] = {
-      {"enter", 0, 0},
-      {"enter", entry_guard_ticks - 2, 0},
-      {"enter", entry_guard_ticks, 1},
-      {"escape", 1, 0},
-      {"escape", entry_guard_ticks, 1},
-      {"action", 3, 0},
-      {"action", entry_guard_ticks, 1},
+      {"enter", 0, 0},  {"enter", entry_guard_ticks - 2, 0}, {"enter", entry_guard_ticks, 1},
+      {"escape", 1, 0}, {"escape", entry_guard_ticks, 1},    {"action", 1, 0},
+      {"action", 3, 0}, {"action", entry_guard_ticks, 1},
   };
   for (auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.how << " after " << c.ticks_before << " ticks");
@@ -256,22 +252,23 @@ TEST_F(NameEntryTest, OnlyPressesAfterTheGuardAccept) {
     end_game(25000, 3);
     ASSERT_EQ(screen, screen_name_entry);
     for (int i = 0; i < c.ticks_before; i++)
-      name_entry_tick(0, 0, 0);
+      name_entry_tick(0, 0);
     if (!strcmp(c.how, "enter")) {
       handle_event(key(SDL_KEYDOWN, SDLK_RETURN));
-      name_entry_tick(0, 0, loop.confirm_request);
+      name_entry_tick(0, loop.confirm_request);
       loop.confirm_request = 0;
     } else if (!strcmp(c.how, "escape")) {
       handle_event(key(SDL_KEYDOWN, SDLK_ESCAPE));
     } else {
-      name_entry_tick(bit_action, 0, 0);
+      name_entry_tick(bit_action, 0);
     }
     EXPECT_EQ(screen, c.accepted ? screen_title : screen_name_entry);
     EXPECT_EQ(high_scores[0].score, c.accepted ? 25000 : 20000);
     // A press dropped by the guard is gone: the next ticks store nothing.
     if (!c.accepted) {
+      int still_held = strcmp(c.how, "action") ? 0 : bit_action;
       for (int i = 0; i < entry_guard_ticks; i++)
-        name_entry_tick(bit_action, bit_action, 0);
+        name_entry_tick(still_held, 0);
       EXPECT_EQ(screen, screen_name_entry);
       accept_name();
     }

@@ -125,23 +125,33 @@ TEST_F(PickerTest, EditsTheLetterUnderTheCursor) {
   }
 }
 
-TEST_F(PickerTest, HeldDirectionRepeatsAfterADelay) {
-  picker_tick(bit_up, 0);
+TEST_F(PickerTest, PressedDirectionRepeatsAfterADelay) {
+  picker_tick(0);
+  picker_tick(bit_up);
   EXPECT_STREQ(entry_name, "A");
-  int turns = 1;
   for (int t = 1; t <= picker_repeat_delay + 2 * picker_repeat_interval; t++) {
-    picker_tick(bit_up, bit_up);
+    picker_tick(bit_up);
     if (t == picker_repeat_delay - 1) {
       EXPECT_STREQ(entry_name, "A");
     }
   }
-  turns += 3; // at the delay, then twice at the interval
-  EXPECT_EQ(entry_name[0], 'A' + turns - 1);
-  picker_tick(0, bit_up);
-  picker_tick(bit_right, 0);
+  EXPECT_STREQ(entry_name, "D"); // repeated at the delay, then twice at the interval
+  picker_tick(0);
+  picker_tick(bit_right);
   EXPECT_EQ(picker.cursor, 1);
-  picker_tick(bit_cycle, 0); // B or Y erases
+  picker_tick(bit_cycle); // B or Y erases
   EXPECT_STREQ(entry_name, "");
   EXPECT_EQ(picker.cursor, 0);
 }
+
+TEST_F(PickerTest, DirectionHeldWhenTheEntryOpenedDoesNothing) {
+  for (int t = 0; t < 5 * picker_repeat_delay; t++)
+    EXPECT_EQ(picker_tick(bit_down | bit_action), 0);
+  EXPECT_STREQ(entry_name, "");
+  EXPECT_EQ(picker_tick(bit_down), 0);        // the action button let go
+  EXPECT_EQ(picker_tick(0), 0);               // and down
+  EXPECT_EQ(picker_tick(bit_down), bit_down); // pressed again, it counts
+  EXPECT_STREQ(entry_name, " ");
+}
+
 } // namespace

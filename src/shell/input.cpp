@@ -128,9 +128,9 @@ static void escape_command() {
 
 void pad_commands(int commands, int buttons) {
   int fresh = commands & ~pad_input.commands_was_down;
-  int fresh_buttons = buttons & ~pad_input.buttons_was;
+  int fresh_buttons = buttons & ~pad_input.buttons;
   pad_input.commands_was_down = commands;
-  pad_input.buttons_was = buttons;
+  pad_input.buttons = buttons;
   if (fresh & pad_back) escape_command();
   if ((fresh & pad_pause) && screen == screen_game) paused = !paused;
   if ((fresh & pad_music) && screen != screen_name_entry) toggle_music();

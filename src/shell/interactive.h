@@ -63,7 +63,7 @@ void read_controller();
 enum { pad_back = 1, pad_pause = 2, pad_music = 4 };
 struct pad_record {
   int commands_was_down; // pad_back, pad_pause, pad_music of the previous pass
-  int buttons_was;       // play bits of the controller in the previous pass
+  int buttons;           // play bits of the controller in the latest pass
 };
 extern pad_record pad_input;
 // The commands of newly pressed Back and shoulder buttons, and the title's
@@ -98,8 +98,9 @@ void accept_name();
 constexpr int entry_guard_ticks = 30;
 extern int entry_ticks; // ticks since the name entry opened
 int name_entry_ready();
-// One tick of the name entry: the letter picker and accepting.
-void name_entry_tick(int cur, int prev, int confirm);
+// One tick of the name entry: the letter picker on the controller's
+// buttons (never the keyboard's: those are text here) and accepting.
+void name_entry_tick(int pad_buttons, int confirm);
 
 // --- letter picker for controllers ---
 
@@ -107,9 +108,10 @@ constexpr int max_picker_letters = 192;
 constexpr int picker_repeat_delay = 20;   // ticks before a held direction repeats
 constexpr int picker_repeat_interval = 6; // ticks between repeats
 struct picker_record {
-  int cursor; // character index into entry_name; the count is the empty slot after it
-  int used;   // the player has used the picker: its cursor is drawn
-  int held;   // directions held in the previous tick
+  int cursor;   // character index into entry_name; the count is the empty slot after it
+  int used;     // the player has used the picker: its cursor is drawn
+  int previous; // controller buttons of the previous tick
+  int repeat;   // direction pressed in the name entry and still held
   int repeat_ticks;
 };
 extern picker_record picker;
@@ -123,4 +125,5 @@ void picker_follow_typing();
 void picker_turn(int step);
 void picker_move(int step);
 void picker_erase();
-void picker_tick(int cur, int prev);
+// One tick with the controller's buttons; returns those newly pressed.
+int picker_tick(int buttons);

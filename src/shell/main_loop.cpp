@@ -115,7 +115,7 @@ void run_tick(int cur, int confirm) {
     }
     break;
   case screen_name_entry:
-    name_entry_tick(cur, loop.previous_buttons, confirm);
+    name_entry_tick(pad_input.buttons, confirm);
     break;
   }
   loop.previous_buttons = cur;

@@ -44,10 +44,10 @@ void check_game_end(int confirm) {
 
 int name_entry_ready() { return entry_ticks >= entry_guard_ticks; }
 
-void name_entry_tick(int cur, int prev, int confirm) {
+void name_entry_tick(int pad_buttons, int confirm) {
   if (entry_ticks < entry_guard_ticks) entry_ticks++;
-  picker_tick(cur, prev);
-  if (name_entry_ready() && (confirm || (cur & ~prev & bit_action))) accept_name();
+  int fresh = picker_tick(pad_buttons);
+  if (name_entry_ready() && (confirm || (fresh & bit_action))) accept_name();
 }
 
 void type_name_text(const char *text) {

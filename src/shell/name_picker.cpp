@@ -147,7 +147,8 @@ static int char_offset(int i) {
 void picker_reset() {
   picker.cursor = 0;
   picker.used = 0;
-  picker.held = 0;
+  picker.previous = ~0; // whatever is held now is not a press
+  picker.repeat = 0;
   picker.repeat_ticks = 0;
 }
 
@@ -203,22 +204,28 @@ void picker_erase() {
   if (picker.cursor > name_char_count()) picker.cursor = name_char_count();
 }
 
-void picker_tick(int cur, int prev) {
-  int turn = cur & (bit_up | bit_down | bit_left | bit_right);
-  int fresh = turn & ~prev;
-  // Holding a direction repeats it, so a long list is quick to run through.
-  if (turn && turn == picker.held) {
+int picker_tick(int buttons) {
+  const int directions = bit_up | bit_down | bit_left | bit_right;
+  int held = buttons & directions;
+  int fresh = buttons & ~picker.previous;
+  picker.previous = buttons;
+  // A direction pressed here repeats while held, so a long list is quick to
+  // run through; one held since before the name entry does nothing.
+  if (fresh & directions) {
+    picker.repeat = held;
+    picker.repeat_ticks = 0;
+  } else if (picker.repeat && held == picker.repeat) {
     if (++picker.repeat_ticks >= picker_repeat_delay) {
-      picker.repeat_ticks = picker_repeat_delay - picker_repeat_interval;
-      fresh = turn;
+      picker.repeat_ticks -= picker_repeat_interval;
+      fresh |= held;
     }
   } else {
-    picker.repeat_ticks = 0;
+    picker.repeat = 0;
   }
-  picker.held = turn;
   if (fresh & bit_up) picker_turn(1);
   if (fresh & bit_down) picker_turn(-1);
   if (fresh & bit_right) picker_move(1);
   if (fresh & bit_left) picker_move(-1);
-  if ((cur & ~prev) & bit_cycle) picker_erase();
+  if (fresh & bit_cycle) picker_erase();
+  return fresh;
 }
