@@ -22,7 +22,10 @@ if(TARGET snovari)
   add_test(NAME interactive_xvfb_monkey
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/monkey_test.py $<TARGET_FILE:snovari>
                    ${CMAKE_CURRENT_BINARY_DIR}/xvfb-monkey 300)
-  set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
+  add_test(NAME interactive_xvfb_name_entry
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/name_entry_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-name-entry)
+  set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey interactive_xvfb_name_entry PROPERTIES TIMEOUT 300)
 endif()
 
 add_test(NAME desktop_entry_valid

@@ -62,11 +62,11 @@ def main():
         assert not [n for n in names(scores) if "s" in n], names(scores)
 
         # The drop key was let go in the name entry: a game left alone must
-        # fall at its own pace (at the last door about 7 s to the top when
-        # untouched, 2-3 s with drop stuck).
+        # fall at its own pace (at the last door about 9 s to the top when
+        # untouched, 5 s with drop stuck; a slow machine only slows both).
         game.key("Return")
         game.wait_screen("game")
-        time.sleep(4.5)
+        time.sleep(7.0)
         assert game.screen() == "game", "the untouched game ran down by itself"
         game.save_picture(os.path.join(out_dir, "untouched.png"))
         game.key("Escape")
