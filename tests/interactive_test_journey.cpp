@@ -6,6 +6,7 @@
 // name picked letter by letter, and quitting.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
@@ -14,6 +15,7 @@
 #include "languages.h"
 #include "render.h"
 #include "shell.h"
+#include "text.h"
 
 namespace {
 
@@ -160,5 +162,43 @@ TEST_F(JourneyTest, ControllerAloneFromStartToQuit) {
   // Back on the title quits (the loop ends before the next pass).
   hold(SDL_CONTROLLER_BUTTON_BACK, 1);
   EXPECT_EQ(loop.quit_request, 1);
+}
+
+// Right-most column where the high-score page drawn with name in place 1
+// differs from the page with that name empty; -1 when nothing differs.
+int name_right_edge(const char *name) {
+  static Uint32 plain[736][1000], named[736][1000];
+  screen = screen_title;
+  screen_ticks = 420; // the high-score page
+  for (int pass = 0; pass < 2; pass++) {
+    snprintf(high_scores[0].name, sizeof high_scores[0].name, "%s", pass ? name : "");
+    draw_screen();
+    SDL_RenderReadPixels(main_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pass ? named : plain, 4000);
+  }
+  int right = -1;
+  for (int y = 340; y < 380; y++)
+    for (int x = 0; x < 1000; x++)
+      if (plain[y][x] != named[y][x] && x > right) right = x;
+  return right;
+}
+
+TEST_F(JourneyTest, LongNamesEndShortOfTheScore) {
+  high_scores[0].score = 9999999;
+  int score_left = 575 - text_width("9999999", 0);
+  struct {
+    const char *name;
+  } cases[] = {
+      {"WWWWWWWWWWWWWWW"},                                          // 15 wide letters from the file
+      {"MMMMMMMMMMM"},                                              // 11 typed
+      {"\xc3\x86\xc3\x86\xc3\x86\xc3\x86\xc3\x86\xc3\x86\xc3\x86"}, // ÆÆÆÆÆÆÆ
+  };
+  for (auto &c : cases) {
+    int right = name_right_edge(c.name);
+    EXPECT_GT(right, 400) << c.name; // drawn, and not shrunk to nothing
+    EXPECT_LT(right, score_left - 4) << c.name;
+  }
+  // A name that fits keeps its natural size.
+  int natural = name_right_edge("Bo");
+  EXPECT_NEAR(natural, 305 + text_width("Bo", 0), 6);
 }
 } // namespace
