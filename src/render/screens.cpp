@@ -46,9 +46,11 @@ static int draw_logo() {
 }
 
 // A long name (up to 15 bytes from the file, wide letters) is scaled down
-// around its line so that it ends short of the score.
+// around its line so that it ends short of the score; below 70 % it would
+// be hard to read, so the rest is cut off there instead.
 static void draw_name_in_column(const char *name, int y, int score_width) {
   const int left = 305, score_right = 575, gap = 12, line_height = 28;
+  const float smallest = 0.7f;
   int room = score_right - score_width - gap - left;
   int width = text_width(name, 0);
   if (width <= room || room <= 0) {
@@ -56,7 +58,18 @@ static void draw_name_in_column(const char *name, int y, int score_width) {
     return;
   }
   float scale = (float)room / (float)width;
-  draw_text_scaled(name, 0, 0, white, (float)left, y + line_height * (1.0f - scale) / 2, scale);
+  if (scale >= smallest) {
+    draw_text_scaled(name, 0, 0, white, (float)left, y + line_height * (1.0f - scale) / 2, scale);
+    return;
+  }
+  SDL_Renderer *r = render_context.renderer;
+  SDL_Rect kept{0, 0, 0, 0};
+  bool clipped = SDL_RenderIsClipEnabled(r);
+  if (clipped) SDL_RenderGetClipRect(r, &kept);
+  SDL_Rect column{left, y - 4, room, line_height + 8};
+  SDL_RenderSetClipRect(r, &column);
+  draw_text_scaled(name, 0, 0, white, (float)left, y + line_height * (1.0f - smallest) / 2, smallest);
+  SDL_RenderSetClipRect(r, clipped ? &kept : nullptr);
 }
 
 static void draw_high_score_page() {
