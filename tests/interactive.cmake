@@ -12,6 +12,10 @@ if(TARGET snovari_shell)
   add_executable(interactive_journey_test interactive_test_journey.cpp)
   target_link_libraries(interactive_journey_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_journey_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # Auto-pause and the frame cap.
+  add_executable(desktop_test interactive_test_desktop.cpp)
+  target_link_libraries(desktop_test PRIVATE snovari_shell GTest::gtest_main)
+  gtest_discover_tests(desktop_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endif()
 
 if(TARGET snovari)
@@ -26,6 +30,11 @@ if(TARGET snovari)
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/name_entry_test.py $<TARGET_FILE:snovari>
                    ${CMAKE_CURRENT_BINARY_DIR}/xvfb-name-entry)
   set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey interactive_xvfb_name_entry PROPERTIES TIMEOUT 300)
+  set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
+  add_test(NAME interactive_xvfb_auto_pause
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/auto_pause_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-auto-pause)
+  set_tests_properties(interactive_xvfb_auto_pause PROPERTIES TIMEOUT 120)
 endif()
 
 add_test(NAME desktop_entry_valid

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "audio.h"
+#include "desktop.h"
 #include "interactive.h"
 #include "languages.h"
 #include "shell.h"
@@ -201,7 +202,11 @@ void handle_event(const SDL_Event &e) {
       loop.controller = nullptr;
       loop.start_was_down = 0;
       pad_input = pad_record{};
+      auto_pause();
     }
+    break;
+  case SDL_WINDOWEVENT:
+    handle_window_event(e.window);
     break;
   case SDL_TEXTINPUT:
     if (screen == screen_name_entry && !key_tracking.text_blocked) {
