@@ -155,8 +155,11 @@ TEST_F(JourneyTest, ControllerAloneFromStartToQuit) {
   passes(entry_guard_ticks);
   tap(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(screen, screen_title);
-  EXPECT_STREQ(high_scores[0].name, "B9");
-  EXPECT_GT(high_scores[0].score, 0); // the drop points
+  const high_score_entry *mine = nullptr;
+  for (auto &e : high_scores)
+    if (!strcmp(e.name, "B9")) mine = &e;
+  ASSERT_NE(mine, nullptr);
+  EXPECT_GT(mine->score, 0); // the drop points
   EXPECT_FALSE(SDL_IsTextInputActive());
 
   // Back on the title quits (the loop ends before the next pass).

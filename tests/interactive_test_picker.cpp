@@ -111,7 +111,7 @@ TEST_F(PickerTest, EditsTheLetterUnderTheCursor) {
   };
   for (auto &c : cases) {
     strcpy(entry_name, c.before);
-    picker.cursor = c.cursor;
+    entry_cursor = c.cursor;
     for (const char *k = c.keys; *k; k++) {
       if (*k == 'u') picker_turn(1);
       if (*k == 'd') picker_turn(-1);
@@ -120,7 +120,7 @@ TEST_F(PickerTest, EditsTheLetterUnderTheCursor) {
       if (*k == 'e') picker_erase();
     }
     EXPECT_STREQ(entry_name, c.after) << c.before << " " << c.keys;
-    EXPECT_EQ(picker.cursor, c.cursor_after) << c.before << " " << c.keys;
+    EXPECT_EQ(entry_cursor, c.cursor_after) << c.before << " " << c.keys;
     EXPECT_LE(strlen(entry_name), (size_t)entry_name_limit);
   }
 }
@@ -138,10 +138,10 @@ TEST_F(PickerTest, PressedDirectionRepeatsAfterADelay) {
   EXPECT_STREQ(entry_name, "D"); // repeated at the delay, then twice at the interval
   picker_tick(0);
   picker_tick(bit_right);
-  EXPECT_EQ(picker.cursor, 1);
+  EXPECT_EQ(entry_cursor, 1);
   picker_tick(bit_cycle); // B or Y erases
   EXPECT_STREQ(entry_name, "");
-  EXPECT_EQ(picker.cursor, 0);
+  EXPECT_EQ(entry_cursor, 0);
 }
 
 TEST_F(PickerTest, DirectionHeldWhenTheEntryOpenedDoesNothing) {

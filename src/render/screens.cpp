@@ -144,8 +144,10 @@ void draw_game_screen() {
 // cursor in gold over a blinking bar, an empty slot after the name as "_".
 static void draw_picked_name() {
   char before[16], letter[8], after[16];
-  int chars = name_char_count();
-  int cursor = picker.cursor < chars ? picker.cursor : chars;
+  int chars = 0;
+  for (const char *p = entry_name; *p; p++)
+    if (((unsigned char)*p & 0xC0) != 0x80) chars++;
+  int cursor = entry_cursor < chars ? entry_cursor : chars;
   int from = 0, n = 0;
   while (entry_name[from] && n < cursor)
     if (((unsigned char)entry_name[++from] & 0xC0) != 0x80) n++;
@@ -177,7 +179,7 @@ void draw_name_entry_screen() {
   draw_string(game_state.state == state_calendar_done ? 13 : 14, 500, 236, 1, 1, gold);
   draw_string(15, 500, 292, 1, 1, white, number_text(game_state.score));
   draw_string(16, 500, 356, 0, 1, cream);
-  if (picker.used) {
+  if (entry_cursor >= 0) {
     draw_picked_name();
     return;
   }

@@ -84,6 +84,9 @@ void note_keys_held_from_play();
 
 extern int entry_rank;      // place 0-9 the new entry takes, -1 when none
 extern char entry_name[16]; // at most 11 bytes while typing
+// Character of entry_name the controller's letter picker is on (the count
+// of characters: the empty slot after them); -1 until the picker is used.
+extern int entry_cursor;
 constexpr int entry_name_limit = 11;
 
 // First place whose score is strictly lower than score, or -1.
@@ -108,8 +111,6 @@ constexpr int max_picker_letters = 192;
 constexpr int picker_repeat_delay = 20;   // ticks before a held direction repeats
 constexpr int picker_repeat_interval = 6; // ticks between repeats
 struct picker_record {
-  int cursor;   // character index into entry_name; the count is the empty slot after it
-  int used;     // the player has used the picker: its cursor is drawn
   int previous; // controller buttons of the previous tick
   int repeat;   // direction pressed in the name entry and still held
   int repeat_ticks;

@@ -11,6 +11,7 @@
 
 int entry_rank = -1;
 char entry_name[16];
+int entry_cursor = -1;
 int entry_ticks;
 
 static const char *const default_name = "Pondo";

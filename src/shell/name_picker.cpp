@@ -145,23 +145,29 @@ static int char_offset(int i) {
 }
 
 void picker_reset() {
-  picker.cursor = 0;
-  picker.used = 0;
+  entry_cursor = -1;
   picker.previous = ~0; // whatever is held now is not a press
   picker.repeat = 0;
   picker.repeat_ticks = 0;
 }
 
-void picker_follow_typing() { picker.cursor = name_char_count(); }
+void picker_follow_typing() {
+  if (entry_cursor >= 0) entry_cursor = name_char_count();
+}
+
+// The first use of the picker puts its cursor after what was typed.
+static void start_picking() {
+  if (entry_cursor < 0) entry_cursor = name_char_count();
+}
 
 void picker_turn(int step) {
   const int32_t *letters;
   int count = picker_letter_list(&letters);
-  picker.used = 1;
+  start_picking();
   int chars = name_char_count();
-  if (picker.cursor > chars) picker.cursor = chars;
-  int from = char_offset(picker.cursor);
-  int to = picker.cursor < chars ? char_offset(picker.cursor + 1) : from;
+  if (entry_cursor > chars) entry_cursor = chars;
+  int from = char_offset(entry_cursor);
+  int to = entry_cursor < chars ? char_offset(entry_cursor + 1) : from;
   // Where the current letter stands in the list; a slot still empty (or a
   // letter typed that the list lacks) starts just outside it.
   int at = step > 0 ? -1 : count;
@@ -184,24 +190,24 @@ void picker_turn(int step) {
 }
 
 void picker_move(int step) {
-  picker.used = 1;
+  start_picking();
   int chars = name_char_count();
   // The slot after the last letter exists only while a letter still fits.
   int last = (int)strlen(entry_name) < entry_name_limit ? chars : chars - 1;
-  int c = picker.cursor + step;
+  int c = entry_cursor + step;
   if (c > last) c = last;
   if (c < 0) c = 0;
-  picker.cursor = c;
+  entry_cursor = c;
 }
 
 void picker_erase() {
-  picker.used = 1;
+  start_picking();
   int chars = name_char_count();
   if (chars == 0) return;
-  int i = picker.cursor < chars ? picker.cursor : chars - 1;
+  int i = entry_cursor < chars ? entry_cursor : chars - 1;
   int from = char_offset(i), to = char_offset(i + 1);
   memmove(entry_name + from, entry_name + to, strlen(entry_name + to) + 1);
-  if (picker.cursor > name_char_count()) picker.cursor = name_char_count();
+  if (entry_cursor > name_char_count()) entry_cursor = name_char_count();
 }
 
 int picker_tick(int buttons) {
