@@ -179,6 +179,7 @@ static void track_key(const SDL_KeyboardEvent &key) {
   int code = key.keysym.scancode;
   if (code <= 0 || code >= SDL_NUM_SCANCODES) return;
   if (key.type == SDL_KEYUP) {
+    if (key_tracking.held_from_play[code]) key_tracking.text_blocked = 0;
     key_tracking.down[code] = 0;
     key_tracking.held_from_play[code] = 0;
   } else {
