@@ -55,7 +55,7 @@ def main():
             game.key_up("s")
         game.type("B\u00f8")
         game.save_picture(os.path.join(out_dir, "held-key.png"))
-        time.sleep(0.6)  # past the guard of a fresh name entry
+        time.sleep(1.0)  # well past the guard, even on a slowed-down game
         game.key("Return")
         game.wait_screen("title")
         wait_for("the typed name in the file", lambda: "B\u00f8" in names(scores))
@@ -82,6 +82,7 @@ def main():
         assert game.screen() == "name entry", game.screen()
         assert len([n for n in names(scores) if n == "Pondo"]) == 0, names(scores)
         game.type("Cy")
+        time.sleep(1.0)  # well past the guard, even on a slowed-down game
         game.key("Return")
         game.wait_screen("title")
         wait_for("the second name in the file", lambda: "Cy" in names(scores))
