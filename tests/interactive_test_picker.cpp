@@ -107,7 +107,9 @@ TEST_F(PickerTest, EditsTheLetterUnderTheCursor) {
       {"abcdefghiZ", 9, "u", "abcdefghi\xc3\x85", 9}, // Z then Å (two bytes fit)
       {"abcdefghijZ", 10, "u", "abcdefghija", 10},    // no room: two-byte capitals are skipped
       {"abcdefghij", 10, "d", "abcdefghij ", 10},
-      {"\xc3\xb8l", 1, "lu", "0l", 0}, // ø is the last Danish letter: the digits follow
+      {"abcdefghijk", -1, "u", "abcdefghijl", 10}, // typed full: the picker starts on the last letter
+      {"Bo", -1, "u", "BoA", 2},                   // else after what was typed
+      {"\xc3\xb8l", 1, "lu", "0l", 0},             // ø is the last Danish letter: the digits follow
   };
   for (auto &c : cases) {
     strcpy(entry_name, c.before);

@@ -155,9 +155,12 @@ void picker_follow_typing() {
   if (entry_cursor >= 0) entry_cursor = name_char_count();
 }
 
-// The first use of the picker puts its cursor after what was typed.
+// The first use of the picker puts its cursor after what was typed, or on
+// the last letter when no other fits.
 static void start_picking() {
-  if (entry_cursor < 0) entry_cursor = name_char_count();
+  if (entry_cursor >= 0) return;
+  entry_cursor = name_char_count();
+  if ((int)strlen(entry_name) >= entry_name_limit && entry_cursor > 0) entry_cursor--;
 }
 
 void picker_turn(int step) {
