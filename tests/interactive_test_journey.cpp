@@ -69,6 +69,7 @@ struct JourneyTest : ::testing::Test {
     set_default_high_scores();
     for (auto &e : high_scores)
       e.score = -1; // any ended game earns first place
+    save_high_scores();
     reset_game_state();
     loop = loop_record{};
     pad_input = pad_record{};

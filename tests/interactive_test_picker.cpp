@@ -9,6 +9,7 @@
 
 #include "interactive.h"
 #include "languages.h"
+#include "scores.h"
 #include "text.h"
 
 namespace {

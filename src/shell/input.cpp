@@ -116,6 +116,7 @@ static void change_language(int step_back) {
 static void toggle_music() {
   music_on = !music_on;
   set_volumes(music_on ? 80 : 0, 100);
+  save_music_setting();
 }
 
 static void escape_command() {

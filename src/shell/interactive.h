@@ -84,9 +84,6 @@ void note_keys_held_from_play();
 
 extern int entry_rank;      // place 0-9 the new entry takes, -1 when none
 extern char entry_name[16]; // at most 11 bytes while typing
-// Character of entry_name the controller's letter picker is on (the count
-// of characters: the empty slot after them); -1 until the picker is used.
-extern int entry_cursor;
 constexpr int entry_name_limit = 11;
 
 // First place whose score is strictly lower than score, or -1.

@@ -12,6 +12,7 @@
 #include "languages.h"
 #include "render.h"
 #include "shell.h"
+#include "text.h"
 #include "window_title.h"
 
 SDL_Window *main_window;
@@ -82,7 +83,9 @@ int run_interactive() {
   update_window_title(main_window, 1);
   SDL_RenderSetLogicalSize(main_renderer, 1000, 736);
   create_textures(main_renderer);
+  decode_language_images_in_background(1);
   audio_open();
+  if (!music_on) set_volumes(0, 100); // remembered from the last run
   play_music(0);
   for (int i = 0; i < SDL_NumJoysticks(); i++) {
     if (SDL_IsGameController(i)) {
@@ -95,6 +98,7 @@ int run_interactive() {
   run_main_loop();
 
   if (loop.controller) SDL_GameControllerClose(loop.controller);
+  finish_settings_writes();
   SDL_Quit();
   return 0;
 }
@@ -174,6 +178,7 @@ void run_pass() {
   Uint64 now = SDL_GetPerformanceCounter();
   advance_clock((double)(now - loop.last_counter) / (double)SDL_GetPerformanceFrequency());
   loop.last_counter = now;
+  prepare_language_images();
   draw_screen();
   SDL_RenderPresent(main_renderer);
   update_window_title(main_window, 0);

@@ -8,6 +8,7 @@
 
 #include "interactive.h"
 #include "languages.h"
+#include "scores.h"
 #include "text.h"
 
 picker_record picker;
