@@ -4,9 +4,14 @@
 # real executable under Xvfb driven by xdotool, and the desktop files.
 if(TARGET snovari_shell)
   add_executable(interactive_test interactive_test.cpp interactive_test_names.cpp interactive_test_controller.cpp
-                                  interactive_test_title.cpp interactive_test_settings.cpp)
+                                  interactive_test_title.cpp interactive_test_settings.cpp
+                                  interactive_test_picker.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # Its own process: it makes the textures and draws every screen.
+  add_executable(interactive_journey_test interactive_test_journey.cpp)
+  target_link_libraries(interactive_journey_test PRIVATE snovari_shell GTest::gtest_main)
+  gtest_discover_tests(interactive_journey_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
   # Auto-pause and the frame cap.
   add_executable(desktop_test interactive_test_desktop.cpp)
   target_link_libraries(desktop_test PRIVATE snovari_shell GTest::gtest_main)
@@ -21,6 +26,10 @@ if(TARGET snovari)
   add_test(NAME interactive_xvfb_monkey
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/monkey_test.py $<TARGET_FILE:snovari>
                    ${CMAKE_CURRENT_BINARY_DIR}/xvfb-monkey 300)
+  add_test(NAME interactive_xvfb_name_entry
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/name_entry_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-name-entry)
+  set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey interactive_xvfb_name_entry PROPERTIES TIMEOUT 300)
   set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
   add_test(NAME interactive_xvfb_auto_pause
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/auto_pause_test.py $<TARGET_FILE:snovari>

@@ -22,6 +22,7 @@ SDL_Event key_event(Uint32 type, SDL_Keycode sym, Uint16 mod = 0, int repeat = 0
   e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.key.repeat = (Uint8)repeat;
   e.key.keysym.sym = sym;
+  e.key.keysym.scancode = SDL_GetScancodeFromName(SDL_GetKeyName(sym));
   e.key.keysym.mod = mod;
   return e;
 }
@@ -38,6 +39,8 @@ int pass(double seconds) {
 struct InteractiveTest : ::testing::Test {
   void SetUp() override {
     loop = loop_record{};
+    pad_input = pad_record{};
+    key_tracking = key_tracking_record{};
     reset_game_state();
     set_default_high_scores();
     build_data_paths(nullptr);
@@ -225,13 +228,18 @@ TEST_F(InteractiveTest, EscapeLeavesTheGameOrQuitsFromTheTitle) {
   EXPECT_EQ(loop.quit_request, 1);
 }
 
-TEST_F(InteractiveTest, NameEntryTakesTextNotButtons) {
-  loop.keyboard_held = bit_down; // held when the name entry began
+TEST_F(InteractiveTest, NameEntryTakesTextNotButtonsButReleasesHeldKeys) {
+  press(SDLK_s); // held from play
+  EXPECT_EQ(loop.keyboard_held, bit_down);
   screen = screen_name_entry;
   press(SDLK_a);
-  release(SDLK_s);
   EXPECT_EQ(loop.keyboard_held, bit_down);
-  EXPECT_EQ(loop.pressed, 0);
+  EXPECT_EQ(loop.pressed, bit_down);
+  loop.pressed = 0;
+  // Letting go in the name entry must not leave drop held for the next game.
+  release(SDLK_s);
+  release(SDLK_a);
+  EXPECT_EQ(loop.keyboard_held, 0);
   SDL_Event t;
   memset(&t, 0, sizeof t);
   t.type = SDL_TEXTINPUT;
@@ -241,6 +249,8 @@ TEST_F(InteractiveTest, NameEntryTakesTextNotButtons) {
   screen = screen_title;
   handle_event(t); // text outside the name entry is dropped
   EXPECT_STREQ(entry_name, "a");
+  pass(0.1);
+  EXPECT_EQ(loop.previous_buttons, 0);
 }
 
 TEST(WindowSize, FromScaleOptionOrDesktopHeight) {

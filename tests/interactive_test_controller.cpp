@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "interactive.h"
+#include "languages.h"
 #include "shell.h"
 
 namespace {
@@ -45,6 +46,8 @@ struct ControllerTest : ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     loop = loop_record{};
+    pad_input = pad_record{};
+    key_tracking = key_tracking_record{};
     reset_game_state();
     screen = screen_title;
     screen_ticks = 0;
@@ -134,5 +137,50 @@ TEST_F(ControllerTest, UnpluggedControllerIsReplacedByTheNextOne) {
   set_button(SDL_CONTROLLER_BUTTON_A, 1);
   read_controller();
   EXPECT_EQ(loop.held, bit_action);
+}
+
+TEST_F(ControllerTest, CommandButtonsActOnNewPressesOnTheirScreens) {
+  build_data_paths(nullptr); // the language steps save nothing
+  set_language(english_language);
+  music_on = 1;
+  struct {
+    int screen, commands, buttons;
+    int paused, music_on, language_step, quit, screen_after;
+  } cases[] = {
+      {screen_title, pad_pause, 0, 0, 1, 0, 0, screen_title}, // no pause outside a game
+      {screen_title, pad_music, 0, 0, 0, 0, 0, screen_title},
+      {screen_title, 0, bit_right, 0, 1, 1, 0, screen_title},
+      {screen_title, 0, bit_left, 0, 1, -1, 0, screen_title},
+      {screen_title, 0, bit_up | bit_action, 0, 1, 0, 0, screen_title},
+      {screen_title, pad_back, 0, 0, 1, 0, 1, screen_title},
+      {screen_game, pad_pause, 0, 1, 1, 0, 0, screen_game},
+      {screen_game, pad_music, bit_right, 0, 0, 0, 0, screen_game}, // no language in a game
+      {screen_game, pad_back, 0, 0, 1, 0, 0, screen_title},
+      {screen_name_entry, pad_music | pad_pause, bit_left, 0, 1, 0, 0, screen_name_entry},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "screen " << c.screen << " commands " << c.commands << " buttons "
+                                    << c.buttons);
+    screen = c.screen;
+    paused = 0;
+    music_on = 1;
+    loop.quit_request = 0;
+    pad_input = pad_record{};
+    int language = current_language();
+    pad_commands(c.commands, c.buttons);
+    EXPECT_EQ(paused, c.paused);
+    EXPECT_EQ(music_on, c.music_on);
+    EXPECT_EQ(current_language(), (language + c.language_step + 32) % 32);
+    EXPECT_EQ(loop.quit_request, c.quit);
+    EXPECT_EQ(screen, c.screen_after);
+    // Still held in the next pass: nothing more happens.
+    screen = c.screen;
+    int was_paused = paused, was_music = music_on;
+    pad_commands(c.commands, c.buttons);
+    EXPECT_EQ(paused, was_paused);
+    EXPECT_EQ(music_on, was_music);
+    EXPECT_EQ(current_language(), (language + c.language_step + 32) % 32);
+    set_language(english_language);
+  }
 }
 } // namespace

@@ -14,6 +14,25 @@
 
 namespace {
 
+SDL_Event key(Uint32 type, SDL_Keycode sym, int repeat = 0) {
+  SDL_Event e;
+  memset(&e, 0, sizeof e);
+  e.type = type;
+  e.key.type = type;
+  e.key.repeat = (Uint8)repeat;
+  e.key.keysym.sym = sym;
+  e.key.keysym.scancode = SDL_GetScancodeFromName(SDL_GetKeyName(sym));
+  return e;
+}
+
+SDL_Event text(const char *t) {
+  SDL_Event e;
+  memset(&e, 0, sizeof e);
+  e.type = SDL_TEXTINPUT;
+  snprintf(e.text.text, sizeof e.text.text, "%s", t);
+  return e;
+}
+
 struct NameEntryTest : ::testing::Test {
   char home[64] = "/tmp/snovari-names-XXXXXX";
   void SetUp() override {
@@ -27,6 +46,8 @@ struct NameEntryTest : ::testing::Test {
     music_on = 1;
     entry_rank = -1;
     entry_name[0] = 0;
+    loop = loop_record{};
+    key_tracking = key_tracking_record{};
   }
   void TearDown() override {
     std::string cmd = std::string("rm -rf ") + home;
@@ -168,6 +189,7 @@ TEST_F(NameEntryTest, EscapeStoresAnEmptyNameAsPondoBelowAnEqualScore) {
   check_game_end(1);
   ASSERT_EQ(entry_rank, 4);
   screen_ticks = 3;
+  entry_ticks = entry_guard_ticks;
   SDL_Event esc;
   memset(&esc, 0, sizeof esc);
   esc.type = SDL_KEYDOWN;
@@ -189,5 +211,67 @@ TEST_F(NameEntryTest, WithoutHomeTheEntryStaysInMemory) {
   accept_name();
   EXPECT_EQ(high_scores[9].score, 3000);
   EXPECT_NE(access(would_be.c_str(), F_OK), 0);
+}
+
+TEST_F(NameEntryTest, KeysHeldFromPlayDoNotType) {
+  handle_event(key(SDL_KEYDOWN, SDLK_s)); // drop, held as the game ends
+  end_game(25000, 3);
+  ASSERT_EQ(screen, screen_name_entry);
+  // The held key's auto-repeat arrives as key-down and text, over and over.
+  struct {
+    SDL_Event event;
+    const char *name_after;
+  } steps[] = {
+      {key(SDL_KEYDOWN, SDLK_s, 1), ""},  {text("s"), ""},
+      {key(SDL_KEYDOWN, SDLK_b), ""},     {text("b"), "b"}, // a new key types
+      {key(SDL_KEYDOWN, SDLK_s, 1), "b"}, {text("s"), "b"}, // the old one still not
+      {key(SDL_KEYUP, SDLK_b), "b"},      {key(SDL_KEYUP, SDLK_s), "b"},
+      {key(SDL_KEYDOWN, SDLK_s), "b"},    {text("s"), "bs"}, // pressed again, it types
+  };
+  for (auto &step : steps) {
+    handle_event(step.event);
+    EXPECT_STREQ(entry_name, step.name_after) << "after event " << (&step - steps);
+  }
+  EXPECT_EQ(loop.keyboard_held, 0);
+}
+
+TEST_F(NameEntryTest, OnlyPressesAfterTheGuardAccept) {
+  struct {
+    const char *how;
+    int ticks_before; // name-entry ticks run before the press
+    int accepted;
+  } cases[] = {
+      {"enter", 0, 0},  {"enter", entry_guard_ticks - 2, 0}, {"enter", entry_guard_ticks, 1},
+      {"escape", 1, 0}, {"escape", entry_guard_ticks, 1},    {"action", 1, 0},
+      {"action", 3, 0}, {"action", entry_guard_ticks, 1},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.how << " after " << c.ticks_before << " ticks");
+    set_default_high_scores();
+    screen = screen_game;
+    end_game(25000, 3);
+    ASSERT_EQ(screen, screen_name_entry);
+    for (int i = 0; i < c.ticks_before; i++)
+      name_entry_tick(0, 0);
+    if (!strcmp(c.how, "enter")) {
+      handle_event(key(SDL_KEYDOWN, SDLK_RETURN));
+      name_entry_tick(0, loop.confirm_request);
+      loop.confirm_request = 0;
+    } else if (!strcmp(c.how, "escape")) {
+      handle_event(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    } else {
+      name_entry_tick(bit_action, 0);
+    }
+    EXPECT_EQ(screen, c.accepted ? screen_title : screen_name_entry);
+    EXPECT_EQ(high_scores[0].score, c.accepted ? 25000 : 20000);
+    // A press dropped by the guard is gone: the next ticks store nothing.
+    if (!c.accepted) {
+      int still_held = strcmp(c.how, "action") ? 0 : bit_action;
+      for (int i = 0; i < entry_guard_ticks; i++)
+        name_entry_tick(still_held, 0);
+      EXPECT_EQ(screen, screen_name_entry);
+      accept_name();
+    }
+  }
 }
 } // namespace

@@ -92,9 +92,11 @@ int main(int argc, char **argv) {
   font_sheet(renderer, surface, 0, dir);
   font_sheet(renderer, surface, 1, dir);
   if (argc > 2) {
-    for (int a = 2; a < argc; ++a) language_sheet(renderer, surface, match_language(argv[a]), dir);
+    for (int a = 2; a < argc; ++a)
+      language_sheet(renderer, surface, match_language(argv[a]), dir);
   } else {
-    for (int i = 0; i < language_count; ++i) language_sheet(renderer, surface, i, dir);
+    for (int i = 0; i < language_count; ++i)
+      language_sheet(renderer, surface, i, dir);
   }
   return 0;
 }

@@ -44,6 +44,33 @@ static int draw_logo() {
   return 190;
 }
 
+// A long name (up to 15 bytes from the file, wide letters) is scaled down
+// around its line so that it ends short of the score; below 70 % it would
+// be hard to read, so the rest is cut off there instead.
+static void draw_name_in_column(const char *name, int y, int score_width) {
+  const int left = 305, score_right = 575, gap = 12, line_height = 28;
+  const float smallest = 0.7f;
+  int room = score_right - score_width - gap - left;
+  int width = text_width(name, 0);
+  if (width <= room || room <= 0) {
+    draw_text(name, left, y, 0, 0, white);
+    return;
+  }
+  float scale = (float)room / (float)width;
+  if (scale >= smallest) {
+    draw_text_scaled(name, 0, 0, white, (float)left, y + line_height * (1.0f - scale) / 2, scale);
+    return;
+  }
+  SDL_Renderer *r = render_context.renderer;
+  SDL_Rect kept{0, 0, 0, 0};
+  bool clipped = SDL_RenderIsClipEnabled(r);
+  if (clipped) SDL_RenderGetClipRect(r, &kept);
+  SDL_Rect column{left, y - 4, room, line_height + 8};
+  SDL_RenderSetClipRect(r, &column);
+  draw_text_scaled(name, 0, 0, white, (float)left, y + line_height * (1.0f - smallest) / 2, smallest);
+  SDL_RenderSetClipRect(r, clipped ? &kept : nullptr);
+}
+
 static void draw_high_score_page() {
   char text[32];
   draw_string(9, 500, 298, 1, 1, gold);
@@ -52,8 +79,8 @@ static void draw_high_score_page() {
     int y = 348 + 22 * i;
     snprintf(text, sizeof text, "%2d.", i + 1);
     draw_text(text, 290, y, 0, 2, grey);
-    draw_text(entry.name, 305, y, 0, 0, white);
     snprintf(text, sizeof text, "%d", entry.score);
+    draw_name_in_column(entry.name, y, text_width(text, 0));
     draw_text(text, 575, y, 0, 2, gold);
     draw_string_fit(10, 625, y, 0, 0, grey, 250, number_text(entry.door));
   }
@@ -112,12 +139,49 @@ void draw_game_screen() {
   }
 }
 
+// The name as the controller's letter picker edits it: the letter under the
+// cursor in gold over a blinking bar, an empty slot after the name as "_".
+static void draw_picked_name() {
+  char before[16], letter[8], after[16];
+  int chars = 0;
+  for (const char *p = entry_name; *p; p++)
+    if (((unsigned char)*p & 0xC0) != 0x80) chars++;
+  int cursor = entry_cursor < chars ? entry_cursor : chars;
+  int from = 0, n = 0;
+  while (entry_name[from] && n < cursor)
+    if (((unsigned char)entry_name[++from] & 0xC0) != 0x80) n++;
+  int to = from;
+  if (entry_name[to])
+    while (((unsigned char)entry_name[++to] & 0xC0) == 0x80) {
+    }
+  snprintf(before, sizeof before, "%.*s", from, entry_name);
+  if (to > from)
+    snprintf(letter, sizeof letter, "%.*s", to - from, entry_name + from);
+  else
+    snprintf(letter, sizeof letter, "_");
+  snprintf(after, sizeof after, "%s", entry_name + to);
+  // Glyphs overlap their neighbours: the pieces go where one string's
+  // glyphs would, so the name keeps its usual spacing.
+  int overlap = text_width("", 1);
+  int w0 = text_width(before, 1) - overlap, w1 = text_width(letter, 1) - overlap;
+  int x = 500 - (w0 + w1 + text_width(after, 1)) / 2;
+  draw_text(before, x, 398, 1, 0, white);
+  int on = (screen_ticks / 20) % 2 == 1;
+  if (to > from || on) draw_text(letter, x + w0, 398, 1, 0, gold);
+  if (to > from && on) fill_rect(x + w0 + overlap / 2, 446, w1, 4, gold);
+  draw_text(after, x + w0 + w1, 398, 1, 0, white);
+}
+
 void draw_name_entry_screen() {
   draw_playfield_view();
   draw_band(220, 260);
   draw_string(game_state.state == state_calendar_done ? 13 : 14, 500, 236, 1, 1, gold);
   draw_string(15, 500, 292, 1, 1, white, number_text(game_state.score));
   draw_string(16, 500, 356, 0, 1, cream);
+  if (entry_cursor >= 0) {
+    draw_picked_name();
+    return;
+  }
   char text[24];
   snprintf(text, sizeof text, "%s%s", entry_name, (screen_ticks / 20) % 2 == 1 ? "_" : " ");
   draw_text(text, 500, 398, 1, 1, white);

@@ -15,6 +15,7 @@ high_score_entry high_scores[high_score_count];
 
 int entry_rank = -1;
 char entry_name[16];
+int entry_cursor = -1;
 
 static const high_score_entry default_high_scores[high_score_count] = {
     {"Pondo", 20000, 13},      {"Julemanden", 18000, 12}, {"Rudolf", 16000, 11}, {"Nissemor", 14000, 10},

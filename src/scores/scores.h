@@ -31,6 +31,9 @@ extern high_score_entry high_scores[high_score_count];
 
 extern int entry_rank;      // place 0-9 the new entry takes, -1 when none
 extern char entry_name[16]; // the name being typed
+// Character of entry_name the controller's letter picker is on (the count
+// of characters: the empty slot after them); -1 until the picker is used.
+extern int entry_cursor;
 
 void set_default_high_scores();
 void default_high_score_table(high_score_entry *table);

@@ -3,6 +3,8 @@
 // Keyboard and controller input: the six button bits, the input frame of a
 // tick, the event table and the global key commands.
 
+#include <string.h>
+
 #include "audio.h"
 #include "desktop.h"
 #include "interactive.h"
@@ -11,6 +13,8 @@
 #include "window_title.h"
 
 loop_record loop;
+pad_record pad_input;
+key_tracking_record key_tracking;
 
 int key_button(SDL_Keycode key) {
   switch (key) {
@@ -76,10 +80,18 @@ input_frame build_input_frame(int cur, int prev, int confirm) {
 void read_controller() {
   int buttons = loop.keyboard_held;
   if (loop.controller) {
-    buttons |= controller_buttons(loop.controller);
+    int pad_buttons = controller_buttons(loop.controller);
+    buttons |= pad_buttons;
     int start = SDL_GameControllerGetButton(loop.controller, SDL_CONTROLLER_BUTTON_START) ? 1 : 0;
     if (start && !loop.start_was_down) loop.confirm_request = 1;
     loop.start_was_down = start;
+    int commands = 0;
+    if (SDL_GameControllerGetButton(loop.controller, SDL_CONTROLLER_BUTTON_BACK)) commands |= pad_back;
+    if (SDL_GameControllerGetButton(loop.controller, SDL_CONTROLLER_BUTTON_LEFTSHOULDER))
+      commands |= pad_pause;
+    if (SDL_GameControllerGetButton(loop.controller, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER))
+      commands |= pad_music;
+    pad_commands(commands, pad_buttons);
   }
   loop.held = buttons;
 }
@@ -101,6 +113,34 @@ static void change_language(int step_back) {
   if (main_window) update_window_title(main_window, 1);
 }
 
+static void toggle_music() {
+  music_on = !music_on;
+  set_volumes(music_on ? 80 : 0, 100);
+  save_music_setting();
+}
+
+static void escape_command() {
+  if (screen == screen_game)
+    leave_game_for_title();
+  else if (screen == screen_name_entry) {
+    if (name_entry_ready()) accept_name();
+  } else
+    loop.quit_request = 1;
+}
+
+void pad_commands(int commands, int buttons) {
+  int fresh = commands & ~pad_input.commands_was_down;
+  int fresh_buttons = buttons & ~pad_input.buttons;
+  pad_input.commands_was_down = commands;
+  pad_input.buttons = buttons;
+  if (fresh & pad_back) escape_command();
+  if ((fresh & pad_pause) && screen == screen_game) paused = !paused;
+  if ((fresh & pad_music) && screen != screen_name_entry) toggle_music();
+  // The title has no use for left and right otherwise; the keyboard keeps L.
+  if (screen == screen_title && (fresh_buttons & (bit_left | bit_right)) && !(fresh & pad_back))
+    change_language(fresh_buttons & bit_left);
+}
+
 void handle_key_command(const SDL_KeyboardEvent &key) {
   SDL_Keycode k = key.keysym.sym;
   Uint16 mod = key.keysym.mod;
@@ -113,26 +153,40 @@ void handle_key_command(const SDL_KeyboardEvent &key) {
     toggle_full_screen();
   } else if (k == SDLK_BACKSPACE && screen == screen_name_entry) {
     erase_name_char();
+    picker_follow_typing();
   } else if (k == SDLK_p && screen == screen_game) {
     paused = !paused;
   } else if (k == SDLK_m && screen != screen_name_entry) {
-    music_on = !music_on;
-    set_volumes(music_on ? 80 : 0, 100);
-    save_music_setting();
+    toggle_music();
   } else if (k == SDLK_l && screen == screen_title) {
     change_language(mod & (KMOD_LSHIFT | KMOD_RSHIFT));
   } else if (k == SDLK_ESCAPE) {
-    if (screen == screen_game)
-      leave_game_for_title();
-    else if (screen == screen_name_entry)
-      accept_name();
-    else
-      loop.quit_request = 1;
+    escape_command();
   }
 }
 
 static SDL_JoystickID open_controller_id() {
   return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(loop.controller));
+}
+
+void note_keys_held_from_play() {
+  memcpy(key_tracking.held_from_play, key_tracking.down, sizeof key_tracking.down);
+  key_tracking.text_blocked = 0;
+}
+
+// Text arrives right after the key-down that made it, so the last key to go
+// down decides whether the text is the auto-repeat of a key held from play.
+static void track_key(const SDL_KeyboardEvent &key) {
+  int code = key.keysym.scancode;
+  if (code <= 0 || code >= SDL_NUM_SCANCODES) return;
+  if (key.type == SDL_KEYUP) {
+    if (key_tracking.held_from_play[code]) key_tracking.text_blocked = 0;
+    key_tracking.down[code] = 0;
+    key_tracking.held_from_play[code] = 0;
+  } else {
+    key_tracking.down[code] = 1;
+    key_tracking.text_blocked = key_tracking.held_from_play[code];
+  }
 }
 
 void handle_event(const SDL_Event &e) {
@@ -149,6 +203,7 @@ void handle_event(const SDL_Event &e) {
       SDL_GameControllerClose(loop.controller);
       loop.controller = nullptr;
       loop.start_was_down = 0;
+      pad_input = pad_record{};
       auto_pause();
     }
     break;
@@ -156,18 +211,22 @@ void handle_event(const SDL_Event &e) {
     handle_window_event(e.window);
     break;
   case SDL_TEXTINPUT:
-    if (screen == screen_name_entry) type_name_text(e.text.text);
+    if (screen == screen_name_entry && !key_tracking.text_blocked) {
+      type_name_text(e.text.text);
+      picker_follow_typing();
+    }
     break;
   case SDL_KEYDOWN:
   case SDL_KEYUP: {
+    track_key(e.key);
     int bit = key_button(e.key.keysym.sym);
-    if (bit && screen != screen_name_entry) {
-      if (e.type == SDL_KEYUP) {
-        loop.keyboard_held &= ~bit;
-      } else {
-        loop.keyboard_held |= bit;
-        if (!e.key.repeat) loop.pressed |= bit;
-      }
+    // A release always counts: a key let go during the name entry must not
+    // stay held into the next game.
+    if (bit && e.type == SDL_KEYUP) {
+      loop.keyboard_held &= ~bit;
+    } else if (bit && screen != screen_name_entry) {
+      loop.keyboard_held |= bit;
+      if (!e.key.repeat) loop.pressed |= bit;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat) handle_key_command(e.key);
     break;

@@ -59,6 +59,27 @@ void handle_event(const SDL_Event &event);
 void handle_key_command(const SDL_KeyboardEvent &key);
 void read_controller();
 
+// Controller buttons beyond play, read as new presses once per pass.
+enum { pad_back = 1, pad_pause = 2, pad_music = 4 };
+struct pad_record {
+  int commands_was_down; // pad_back, pad_pause, pad_music of the previous pass
+  int buttons;           // play bits of the controller in the latest pass
+};
+extern pad_record pad_input;
+// The commands of newly pressed Back and shoulder buttons, and the title's
+// language choice on the d-pad or stick.
+void pad_commands(int commands, int buttons);
+
+// Keys physically down, from the key events, so that the name entry can
+// tell keys held from play from keys pressed for it.
+struct key_tracking_record {
+  Uint8 down[SDL_NUM_SCANCODES];
+  Uint8 held_from_play[SDL_NUM_SCANCODES]; // down when the name entry opened
+  int text_blocked;                        // text now comes from such a key
+};
+extern key_tracking_record key_tracking;
+void note_keys_held_from_play();
+
 // --- high scores and name entry ---
 
 extern int entry_rank;      // place 0-9 the new entry takes, -1 when none
@@ -71,3 +92,36 @@ void check_game_end(int confirm);
 void type_name_text(const char *text);
 void erase_name_char();
 void accept_name();
+
+// Enter, Escape, Start and A accept only once the prompt has shown for a
+// moment: a press meant to skip the end of the game must not store a name.
+constexpr int entry_guard_ticks = 30;
+extern int entry_ticks; // ticks since the name entry opened
+int name_entry_ready();
+// One tick of the name entry: the letter picker on the controller's
+// buttons (never the keyboard's: those are text here) and accepting.
+void name_entry_tick(int pad_buttons, int confirm);
+
+// --- letter picker for controllers ---
+
+constexpr int max_picker_letters = 192;
+constexpr int picker_repeat_delay = 20;   // ticks before a held direction repeats
+constexpr int picker_repeat_interval = 6; // ticks between repeats
+struct picker_record {
+  int previous; // controller buttons of the previous tick
+  int repeat;   // direction pressed in the name entry and still held
+  int repeat_ticks;
+};
+extern picker_record picker;
+
+// The letters to choose from for the current language: capitals, small
+// letters, digits, then the space.  Returns the count.
+int picker_letter_list(const int32_t **letters);
+int name_char_count();
+void picker_reset();
+void picker_follow_typing();
+void picker_turn(int step);
+void picker_move(int step);
+void picker_erase();
+// One tick with the controller's buttons; returns those newly pressed.
+int picker_tick(int buttons);

@@ -77,6 +77,9 @@ int run_interactive() {
   if (!main_renderer) main_renderer = SDL_CreateRenderer(main_window, -1, 0);
   if (!main_renderer) return fail_start("renderer");
 
+  // SDL starts with text input on; an input method would then take the
+  // letter keys of play.  Only the name entry turns it on.
+  SDL_StopTextInput();
   build_title_line();
   update_window_title(main_window, 1);
   SDL_RenderSetLogicalSize(main_renderer, 1000, 736);
@@ -125,7 +128,7 @@ void run_tick(int cur, int confirm) {
     }
     break;
   case screen_name_entry:
-    if (confirm) accept_name();
+    name_entry_tick(pad_input.buttons, confirm);
     break;
   }
   loop.previous_buttons = cur;

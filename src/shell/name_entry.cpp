@@ -9,6 +9,8 @@
 #include "interactive.h"
 #include "shell.h"
 
+int entry_ticks;
+
 static const char *const default_name = "Pondo";
 
 int qualifying_place(int score) {
@@ -27,12 +29,23 @@ void check_game_end(int confirm) {
   if (entry_rank >= 0) {
     screen = screen_name_entry;
     entry_name[0] = 0;
+    entry_ticks = 0;
+    picker_reset();
+    note_keys_held_from_play();
     SDL_StartTextInput();
   } else {
     screen = screen_title;
     screen_ticks = 0;
     if (music_on) play_music(0);
   }
+}
+
+int name_entry_ready() { return entry_ticks >= entry_guard_ticks; }
+
+void name_entry_tick(int pad_buttons, int confirm) {
+  if (entry_ticks < entry_guard_ticks) entry_ticks++;
+  int fresh = picker_tick(pad_buttons);
+  if (name_entry_ready() && (confirm || (fresh & bit_action))) accept_name();
 }
 
 void type_name_text(const char *text) {

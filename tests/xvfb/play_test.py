@@ -9,6 +9,7 @@ Usage: play_test.py SNOVARI OUTPUT_DIR   (pictures are left in OUTPUT_DIR)
 import os
 import subprocess
 import sys
+import time
 
 from xsession import Game, XServer, data_file, make_home, remove_home, title_line, wait_for
 
@@ -140,6 +141,7 @@ def check_game_over_and_name_entry(x):
         game.type("B\u00f8x")
         game.key("BackSpace")
         game.save_picture(os.path.join(out_dir, "name-entry.png"))
+        time.sleep(1.0)  # Enter is ignored while the prompt is new
         game.key("Return")
         game.wait_screen("title")
         game.save_picture(os.path.join(out_dir, "title-scores.png"))
