@@ -11,7 +11,7 @@ if(TARGET snovari_shell)
   # Its own process: it makes the textures and draws every screen.
   add_executable(interactive_journey_test interactive_test_journey.cpp)
   target_link_libraries(interactive_journey_test PRIVATE snovari_shell GTest::gtest_main)
-  gtest_discover_tests(interactive_journey_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  gtest_discover_tests(interactive_journey_test)
   # Auto-pause and the frame cap.
   add_executable(desktop_test interactive_test_desktop.cpp)
   target_link_libraries(desktop_test PRIVATE snovari_shell GTest::gtest_main)
