@@ -14,9 +14,9 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <thread>
 
 #include "assets.h"
+#include "platform.h"
 
 render_context_record render_context;
 
@@ -105,8 +105,9 @@ static SDL_Texture *empty_texture(int width, int height) {
 }
 
 namespace {
-// One start-up image: decoded on a worker thread while the main thread makes
-// its textures from the size in the file's header; filled when it is done.
+// One start-up image: decoded on a worker thread (where there are threads)
+// while the main thread makes its textures from the size in the file's
+// header; filled when it is done.
 struct start_image {
   const char *name;
   SDL_Texture **fields[2]; // the atlas fills two
@@ -121,6 +122,14 @@ static const char *const start_image_names[5] = {"sprites.png", "title_logo.png"
 static start_image start_images[5];
 static bool start_decoding_begun;
 
+static void decode_start_image(void *arg) {
+  start_image &s = *static_cast<start_image *>(arg);
+  int length = 0;
+  const unsigned char *bytes = asset_bytes(s.name, &length);
+  s.image = decode_rgba(bytes, length);
+  s.done = true;
+}
+
 void begin_texture_decoding() {
   if (start_decoding_begun) return;
   start_decoding_begun = true;
@@ -129,14 +138,7 @@ void begin_texture_decoding() {
     s.name = start_image_names[i];
     s.done = false;
     s.uploaded = false;
-    int length = 0;
-    const unsigned char *bytes = asset_bytes(s.name, &length);
-    // Detached: a run that ends before its textures are made (a failed
-    // start) must not wait for, or trip over, a decode still under way.
-    std::thread([&s, bytes, length] {
-      s.image = decode_rgba(bytes, length);
-      s.done = true;
-    }).detach();
+    start_task(decode_start_image, &s);
   }
 }
 

@@ -21,6 +21,7 @@ high_score_entry high_scores[high_score_count];
 char data_dir_path[data_dir_size];
 char high_score_path[data_file_path_size];
 char settings_path[data_file_path_size];
+int data_file_saves;
 
 static const high_score_entry default_high_scores[high_score_count] = {
     {"Pondo", 20000, 13},      {"Julemanden", 18000, 12}, {"Rudolf", 16000, 11}, {"Nissemor", 14000, 10},
@@ -164,7 +165,10 @@ static void replace_file(const char *path, void (*write)(FILE *, const void *), 
   write(f, data);
   int failed = fflush(f) != 0 || ferror(f) || fsync(fileno(f)) != 0;
   failed |= fclose(f) != 0;
-  if (failed || rename(temporary, path) != 0) unlink(temporary);
+  if (failed || rename(temporary, path) != 0)
+    unlink(temporary);
+  else
+    data_file_saves++;
 }
 
 void save_high_scores() { replace_file(high_score_path, write_high_scores, nullptr); }

@@ -9,6 +9,7 @@
 #include "audio.h"
 #include "interactive.h"
 #include "languages.h"
+#include "platform.h"
 #include "render.h"
 #include "shell.h"
 #include "window_title.h"
@@ -81,7 +82,7 @@ int run_interactive() {
   }
 
   screen = screen_title;
-  run_main_loop();
+  drive_main_loop();
 
   if (loop.controller) SDL_GameControllerClose(loop.controller);
   SDL_Quit();

@@ -68,6 +68,8 @@ constexpr int data_file_path_size = 1024;
 extern char data_dir_path[data_dir_size];
 extern char high_score_path[data_file_path_size];
 extern char settings_path[data_file_path_size];
+// Files replaced so far, for a platform whose storage must be told.
+extern int data_file_saves;
 
 // Builds the three paths from home (null: all empty).  Returns 1 when the
 // paths were set.
