@@ -36,8 +36,11 @@ mkdir -p "$out"
 # --- SDL2 from Debian's source package, built once --------------------------
 sdl_src=$out/sdl2-source
 sdl_build=$out/sdl2
-if [ ! -f "$sdl_build/libSDL2.a" ]; then
-  if ! ls "$sdl_src"/SDL2-*/CMakeLists.txt >/dev/null 2>&1; then
+patch_sum=$(sha256sum scripts/web-sdl2.patch | cut -d' ' -f1)
+if [ ! -f "$sdl_build/libSDL2.a" ] || [ "$(cat "$sdl_build/patch.sha256" 2>/dev/null)" != "$patch_sum" ]; then
+  rm -rf "$sdl_build" "$sdl_src"/libsdl2-*/
+  mkdir -p "$sdl_src"
+  if ! ls "$sdl_src"/libsdl2_*.dsc >/dev/null 2>&1; then
     if ! apt-get source --print-uris libsdl2 >/dev/null 2>&1; then
       # apt-get source needs a deb-src entry of the same suite as the system.
       suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
@@ -50,16 +53,14 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
       $sudo apt-get update -qq
     fi
-    rm -rf "$sdl_src" && mkdir -p "$sdl_src"
-    (cd "$sdl_src" && apt-get source -qq libsdl2 2>&1 | grep -v -i 'unsandboxed\|^W: ' || true)
+    (cd "$sdl_src" && apt-get source --download-only -qq libsdl2 2>&1 | grep -v -i 'unsandboxed' || true)
   fi
-  src_dir=$(ls -d "$sdl_src"/libsdl2-*/ 2>/dev/null | head -1)
-  [ -n "$src_dir" ] || src_dir=$(ls -d "$sdl_src"/SDL2-*/ | head -1)
-  # Pictures must come out as on the desktop, whose SDL scales with SSE2.
-  # WebAssembly SIMD runs the same SSE2 code, but SDL asks the CPU (cpuid)
-  # at run time, which wasm has not: the compiler's flags answer instead, as
-  # SDL already does for CPUs without cpuid.
-  sed -i 's/^#if defined(__e2k__)$/#if defined(__e2k__) || defined(__EMSCRIPTEN__)/' "$src_dir/src/cpuinfo/SDL_cpuinfo.c"
+  (cd "$sdl_src" && dpkg-source -x libsdl2_*.dsc >/dev/null)
+  src_dir=$(ls -d "$sdl_src"/libsdl2-*/ | head -1)
+  # Pictures must come out as on the desktop, whose SDL scales with SSE2 and
+  # blends with MMX: WebAssembly SIMD runs the same SSE2 code, and the patch
+  # lets SDL see it and blend with the MMX arithmetic.
+  patch -d "$src_dir" -p1 --forward -s <"$root/scripts/web-sdl2.patch"
   # No threads: the game's audio renders from SDL's Web Audio callback and
   # images decode on the main thread.  Subsystems the game never uses are off.
   emcmake cmake -S "$src_dir" -B "$sdl_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -68,6 +69,14 @@ SRC
     -DSDL_HAPTIC=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF >"$out/sdl2-configure.log" 2>&1 ||
     { tail -30 "$out/sdl2-configure.log"; exit 1; }
   cmake --build "$sdl_build" -j"$jobs" >"$out/sdl2-build.log" 2>&1 || { tail -30 "$out/sdl2-build.log"; exit 1; }
+  echo "$patch_sum" >"$sdl_build/patch.sha256"
+fi
+
+# --- npm packages of the browser test (the browser is Debian's chromium) ----
+if [ ! -f tests/web/node_modules/.package-lock.json ] ||
+  [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 \
+    npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 
 # --- the game -----------------------------------------------------------------

@@ -44,6 +44,9 @@ def compare(kind, expected, actual, max_per_million):
     if len(a) != len(b):
         print(f"lengths differ: {len(a)} and {len(b)} {unit}")
         return False
+    if a == b:
+        print(f"{expected} vs {actual}: {len(a)} {unit}, identical")
+        return True
     ones, worst, first = 0, 0, None
     for i, (x, y) in enumerate(zip(a, b)):
         if x != y:
