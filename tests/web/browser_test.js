@@ -81,15 +81,17 @@ function titleBands(img) {
 // The game screen: the well's opaque top rim at y 76-79.
 const wellRim = img =>
   rowShare(img, 77, ([r, g, b]) => Math.abs(r - 255) < 8 && Math.abs(g - 220) < 8 && Math.abs(b - 140) < 8, 352, 648);
-// Horizontal centre of the bright (bauble) pixels in the top half of the well.
-function columnCentre(img) {
-  let sum = 0, count = 0;
+// The well column (0-5) holding the most bright (bauble) pixels in the top
+// half of the well, or null while fewer than a column's worth are in view.
+function columnCell(img) {
+  const counts = [0, 0, 0, 0, 0, 0];
   for (let y = 86; y < 86 + 46 * 6; y += 2)
     for (let x = 362; x < 638; x += 2) {
       const [r, g, b] = pixel(img, x, y);
-      if (Math.max(r, g, b) > 140) sum += x, count++;
+      if (Math.max(r, g, b) > 140) counts[Math.floor((x - 362) / 46)]++;
     }
-  return count > 40 ? sum / count : null;
+  const best = counts.indexOf(Math.max(...counts));
+  return counts[best] > 600 ? best : null;
 }
 // White text pixels of a high-score row's name cell.
 function nameMask(img, rank) {
@@ -185,17 +187,20 @@ async function main() {
     check('Enter starts a game', wellRim(game) > 0.9);
 
     // A column appears after the door's opening pause; Left twice moves it
-    // two cells (92 pixels) to the left.
+    // two cells to the left.
     let before = null;
-    await waitFor(page, 'a column falls', async () => (before = columnCentre(await shot(page, '3-column'))) !== null,
-                  10000);
+    await waitFor(page, 'a column falls', async () => {
+      const img = await shot(page, '3-column');
+      before = columnCell(img);
+      return before !== null && rowShare(img, 400, gold, 140, 860) < 0.5; // the door's band has gone
+    }, 15000);
     for (let i = 0; i < 2; i++) {
       await page.keyboard.press('ArrowLeft');
-      await sleep(120);
+      await sleep(150);
     }
-    const after = columnCentre(await shot(page, '4-moved'));
-    const moved = before !== null && after !== null ? after - before : NaN;
-    check('Left moves the column two cells', moved < -70 && moved > -115, 'centre moved by ' + moved.toFixed(1));
+    const after = columnCell(await shot(page, '4-moved'));
+    check('Left moves the column two cells', before !== null && after === before - 2,
+          `from well column ${before} to ${after}`);
 
     // Holding Down drops every column at once: the well fills and the game
     // is over within seconds; a score above the stored table asks for a name.
