@@ -136,7 +136,7 @@ async function main() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+           '--disable-component-update', '--disable-sync'],
   });
   try {
     const page = await browser.newPage();
@@ -181,7 +181,14 @@ async function main() {
     const stored = await page.evaluate(dir => Module.FS.readFile(dir + '/rekorder.txt', {encoding: 'utf8'}), dataDir);
     check('a stored table is loaded after a reload', stored.startsWith('9 1 Sne0\n'), stored.split('\n')[0]);
 
+    // The synthesizer plays through Web Audio.  (A browser driven over
+    // DevTools counts as touched already, so the wait for the first key that
+    // ordinary pages see cannot be watched here.)
     await page.keyboard.press('Enter');
+    await sleep(300);
+    const audio = await page.evaluate(
+      'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state + " at " + Module.SDL2.audioContext.sampleRate + " Hz" : "none"');
+    check('sound plays through Web Audio', audio.startsWith('running'), audio);
     let game;
     await waitFor(page, 'Enter starts a game', async () => wellRim(game = await shot(page, '2-game')) > 0.9, 5000);
     check('Enter starts a game', wellRim(game) > 0.9);
@@ -234,6 +241,25 @@ async function main() {
     check('the high-score page shows the name after the reload',
           inked > 60 && overlap(a, b) > 0.8 && overlap(b, other) < 0.5,
           `${inked} text pixels, overlap with before ${overlap(a, b).toFixed(2)}, with the next row ${overlap(b, other).toFixed(2)}`);
+
+    // Without ?sprog the browser's languages choose, matched as the desktop
+    // matches its locale: Faroese is shown in Danish.  A wide window keeps
+    // the picture's shape, bars at the sides.
+    const second = await browser.newPage();
+    second.on('pageerror', e => errors.push(String(e)));
+    await second.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', {get: () => ['fo-FO', 'en-US']});
+    });
+    await second.setViewport({width: 1472, height: 736});
+    await second.goto(`http://127.0.0.1:${port}/index.html`);
+    await firstFrame(second);
+    await sleep(1500);
+    const danish = await second.evaluate('document.title');
+    check('the browser\'s languages choose the language', /Venstre og højre|Stjernekuglen|P: pause F11: fuld skærm|L: sprog/.test(danish), danish);
+    const wide = await shot(second, '9-wide-danish');
+    const bars = [10, 1462].map(x => pixel(wide, x, 300).join(','));
+    check('a wide window shows the picture in its own shape', bars[0] === '0,0,0' && bars[1] === '0,0,0' &&
+          rowShare(wide, 600, gold, 400, 1000) > 0.9, 'edge pixels ' + bars.join(' / '));
     check('no script errors', errors.length === 0, errors.slice(0, 3).join(' | '));
   } finally {
     await browser.close();
