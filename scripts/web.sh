@@ -84,4 +84,4 @@ emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSNOVARI_WEB_SDL2="$sdl_build" -DSNOVARI_WEB_OUTPUT="$out" >"$out/game-configure.log" 2>&1 ||
   { tail -30 "$out/game-configure.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs"
-echo "web build: $out/index.html (serve with: python3 -m http.server -d build-web) and $out/snovari.js"
+echo "web build: $out/index.html (serve with: python3 -m http.server -d build-web --bind 127.0.0.1) and $out/snovari.js"

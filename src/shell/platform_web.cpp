@@ -65,9 +65,10 @@ static void web_pass() {
   // IndexedDB only learns of a file when told: every save goes out at once.
   if (data_file_saves != synced_saves) {
     synced_saves = data_file_saves;
-    EM_ASM(FS.syncfs(false, function(error) {
-      if (error) console.warn('snovari: could not store the data files', error);
-    }););
+    EM_ASM(FS.syncfs(
+        false, function(error) {
+          if (error) console.warn('snovari: could not store the data files', error);
+        }););
   }
   if (passes++ == 0) EM_ASM(if (Module['onFirstFrame']) Module['onFirstFrame'](););
 }
