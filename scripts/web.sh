@@ -55,7 +55,10 @@ SRC
     fi
     (cd "$sdl_src" && apt-get source --download-only -qq libsdl2 2>&1 | grep -v -i 'unsandboxed' || true)
   fi
-  (cd "$sdl_src" && dpkg-source -x libsdl2_*.dsc >/dev/null)
+  # apt checked the files against the signed archive; the .dsc's own
+  # signature needs the uploader's key, which the machine need not have.
+  (cd "$sdl_src" && dpkg-source -x libsdl2_*.dsc >/dev/null 2>"$out/sdl2-extract.log") ||
+    { cat "$out/sdl2-extract.log"; exit 1; }
   src_dir=$(ls -d "$sdl_src"/libsdl2-*/ | head -1)
   # Pictures must come out as on the desktop, whose SDL scales with SSE2 and
   # blends with MMX: WebAssembly SIMD runs the same SSE2 code, and the patch

@@ -260,6 +260,17 @@ async function main() {
     const bars = [10, 1462].map(x => pixel(wide, x, 300).join(','));
     check('a wide window shows the picture in its own shape', bars[0] === '0,0,0' && bars[1] === '0,0,0' &&
           rowShare(wide, 600, gold, 400, 1000) > 0.9, 'edge pixels ' + bars.join(' / '));
+
+    // L switches to the next language (Swedish after Danish); the choice is
+    // stored and outranks the browser's languages after a reload.
+    await second.keyboard.press('l');
+    await sleep(800);
+    await second.reload();
+    await firstFrame(second);
+    await sleep(500);
+    const swedish = await second.evaluate('document.title');
+    check('L switches the language and the choice survives a reload', /Vänster och höger|P: paus|L: språk/.test(swedish),
+          swedish);
     check('no script errors', errors.length === 0, errors.slice(0, 3).join(' | '));
   } finally {
     await browser.close();
