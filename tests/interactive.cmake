@@ -7,6 +7,10 @@ if(TARGET snovari_shell)
                                   interactive_test_title.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  # Auto-pause and the frame cap.
+  add_executable(desktop_test interactive_test_desktop.cpp)
+  target_link_libraries(desktop_test PRIVATE snovari_shell GTest::gtest_main)
+  gtest_discover_tests(desktop_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endif()
 
 if(TARGET snovari)
@@ -18,6 +22,10 @@ if(TARGET snovari)
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/monkey_test.py $<TARGET_FILE:snovari>
                    ${CMAKE_CURRENT_BINARY_DIR}/xvfb-monkey 300)
   set_tests_properties(interactive_xvfb_play interactive_xvfb_monkey PROPERTIES TIMEOUT 300)
+  add_test(NAME interactive_xvfb_auto_pause
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/auto_pause_test.py $<TARGET_FILE:snovari>
+                   ${CMAKE_CURRENT_BINARY_DIR}/xvfb-auto-pause)
+  set_tests_properties(interactive_xvfb_auto_pause PROPERTIES TIMEOUT 120)
 endif()
 
 add_test(NAME desktop_entry_valid

@@ -10,7 +10,7 @@ gtest_discover_tests(shell_test)
 
 # Black-box tests of the executable itself.
 if(TARGET snovari)
-  foreach(c usage home summaries modes recordings)
+  foreach(c usage home summaries modes recordings no_display)
     add_test(NAME cli_${c} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/cli_test.sh $<TARGET_FILE:snovari> ${c})
   endforeach()
 endif()

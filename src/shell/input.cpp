@@ -4,6 +4,7 @@
 // tick, the event table and the global key commands.
 
 #include "audio.h"
+#include "desktop.h"
 #include "interactive.h"
 #include "languages.h"
 #include "shell.h"
@@ -147,7 +148,11 @@ void handle_event(const SDL_Event &e) {
       SDL_GameControllerClose(loop.controller);
       loop.controller = nullptr;
       loop.start_was_down = 0;
+      auto_pause();
     }
+    break;
+  case SDL_WINDOWEVENT:
+    handle_window_event(e.window);
     break;
   case SDL_TEXTINPUT:
     if (screen == screen_name_entry) type_name_text(e.text.text);

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "audio.h"
+#include "desktop.h"
 #include "interactive.h"
 #include "languages.h"
 #include "platform.h"
@@ -50,6 +51,13 @@ int run_interactive() {
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", app_id, 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0) {
     fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  // Without X11 or Wayland SDL settles for a driver that shows nothing: the
+  // game would run unseen, with no way to quit it.
+  if (no_display_found()) {
+    fprintf(stderr, "Snovari: no display found (the game needs X11 or Wayland)\n");
+    SDL_Quit();
     return 1;
   }
   int desktop_height = 0;
@@ -170,8 +178,13 @@ void run_pass() {
   if (!(SDL_GetWindowFlags(main_window) & SDL_WINDOW_SHOWN)) SDL_Delay(10);
 }
 
+// The desktop driver of the loop: where vertical sync is not honoured,
+// passes would follow each other as fast as presents return.
 void run_main_loop() {
   loop.last_counter = SDL_GetPerformanceCounter();
-  while (!loop.quit_request)
+  Uint64 frame_start = loop.last_counter;
+  while (!loop.quit_request) {
     run_pass();
+    frame_start = cap_frame(frame_start, frame_interval(main_window));
+  }
 }

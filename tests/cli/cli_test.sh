@@ -154,6 +154,26 @@ case_modes() {
   done
 }
 
+case_no_display() {
+  # SDL falls back to a driver that shows nothing; the game says so and ends
+  # (the timeout keeps a regression from hanging here).
+  local no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$home" SDL_AUDIODRIVER=dummy)
+  "${no_display[@]}" timeout 20 "$exe" --sprog en 2>stderr
+  expect_eq "status without a display" 1 "$?"
+  grep -q "^Snovari: no display found" stderr || fail "message without a display: $(cat stderr)"
+
+  # A driver the user asked for is theirs to choose: the game keeps running.
+  "${no_display[@]}" SDL_VIDEODRIVER=offscreen timeout 2 "$exe" --sprog en 2>/dev/null
+  expect_eq "status with a chosen driver (still running)" 124 "$?"
+
+  # The headless modes need no display.
+  "${no_display[@]}" "$exe" --titelbillede "$work/t.bmp" --sprog en >/dev/null 2>&1
+  expect_eq "title pictures without a display" 0 "$?"
+  expect_eq "title picture width" 1000 "$(le32 t.bmp 18)"
+  out=$("${no_display[@]}" "$exe" --test 3 2>/dev/null)
+  expect_eq "test run without a display" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
+}
+
 case_recordings() {
   mkdir out
   printf '0 0 s\n3 1 x\n5 0\n7 0 s\n' >script.txt

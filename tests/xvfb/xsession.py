@@ -243,6 +243,8 @@ class Game:
             return "name entry"
         if band(300, 90):
             return "game over"
+        if band(300, 80):
+            return "paused"
         return "game"
 
     def wait_screen(self, name, timeout=10.0):
