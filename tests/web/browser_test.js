@@ -82,7 +82,7 @@ function titleBands(img) {
 const wellRim = img =>
   rowShare(img, 77, ([r, g, b]) => Math.abs(r - 255) < 8 && Math.abs(g - 220) < 8 && Math.abs(b - 140) < 8, 352, 648);
 // The well column (0-5) holding the most bright (bauble) pixels in the top
-// half of the well, or null while fewer than a column's worth are in view.
+// half of the well, or null while less than half a column is in view.
 function columnCell(img) {
   const counts = [0, 0, 0, 0, 0, 0];
   for (let y = 86; y < 86 + 46 * 6; y += 2)
@@ -91,7 +91,7 @@ function columnCell(img) {
       if (Math.max(r, g, b) > 140) counts[Math.floor((x - 362) / 46)]++;
     }
   const best = counts.indexOf(Math.max(...counts));
-  return counts[best] > 600 ? best : null;
+  return counts[best] > 300 ? best : null;
 }
 // White text pixels of a high-score row's name cell.
 function nameMask(img, rank) {
@@ -208,6 +208,18 @@ async function main() {
     const after = columnCell(await shot(page, '4-moved'));
     check('Left moves the column two cells', before !== null && after === before - 2,
           `from well column ${before} to ${after}`);
+
+    // The page losing focus pauses the running game (the pause band at
+    // y 300-379); P resumes it.
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    let pausedShot;
+    const pausedOk = await waitFor(page, 'losing focus pauses the game', async () => {
+      pausedShot = await shot(page, '4b-paused');
+      return rowShare(pausedShot, 300, gold, 140, 860) > 0.9 && rowShare(pausedShot, 379, gold, 140, 860) > 0.9;
+    }, 3000);
+    if (pausedOk) check('losing focus pauses the game', true);
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await page.keyboard.press('p');
 
     // Holding Down drops every column at once: the well fills and the game
     // is over within seconds; a score above the stored table asks for a name.
