@@ -17,5 +17,5 @@ add_executable(test_run_test test_run_test.cpp ${PROJECT_SOURCE_DIR}/src/shell/t
 target_compile_definitions(test_run_test PRIVATE SNOVARI_NO_RECORDING
                                                  TEST_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/test_run_test.txt")
 target_include_directories(test_run_test PRIVATE ${PROJECT_SOURCE_DIR}/src/shell)
-target_link_libraries(test_run_test PRIVATE snovari_bot GTest::gtest_main)
+target_link_libraries(test_run_test PRIVATE snovari_bot snovari_scores GTest::gtest_main)
 gtest_discover_tests(test_run_test)

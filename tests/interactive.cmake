@@ -4,7 +4,7 @@
 # real executable under Xvfb driven by xdotool, and the desktop files.
 if(TARGET snovari_shell)
   add_executable(interactive_test interactive_test.cpp interactive_test_names.cpp interactive_test_controller.cpp
-                                  interactive_test_title.cpp)
+                                  interactive_test_title.cpp interactive_test_settings.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
   # Auto-pause and the frame cap.

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Snovari developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The playfield view and the screens, probed where their colours are fixed.
-#include "interactive.h"
 #include "render_test_support.h"
-#include "shell.h"
+#include "scores.h"
 
 static probe rgb(SDL_Color c) { return probe{c.r, c.g, c.b}; }
 static const probe black{0, 0, 0};

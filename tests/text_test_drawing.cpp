@@ -401,4 +401,48 @@ TEST(select_language, takes_request_then_locales_then_environment) {
   }
 }
 
+// A language change in the interactive game: the new atlas is prepared
+// over several frames while the old strings stay on screen.
+TEST_F(canvas, old_strings_stay_until_the_new_atlas_is_ready) {
+  const int start_id = 11; // "Press Enter to start"
+  auto drawn = [] {
+    clear();
+    draw_string(start_id, 500, 300, 1, 1, 0xFFFFFFFF);
+    return pixels();
+  };
+  auto width = [] {
+    string_measure m;
+    measure_string(start_id, 1, nullptr, 0, &m);
+    return m.width;
+  };
+  int german = match_language("de");
+  set_language(german);
+  std::vector<uint32_t> german_at_once = drawn();
+  float german_width = width();
+  set_language(english_language);
+  std::vector<uint32_t> english = drawn();
+  float english_width = width();
+  ASSERT_NE(german_width, english_width);
+
+  decode_language_images_in_background(1);
+  prepare_language_images();
+  set_language(german);
+  EXPECT_EQ(width(), english_width);
+  EXPECT_EQ(drawn(), english);
+  int frames = 0;
+  for (; frames < 5000 && width() != german_width; frames++) {
+    prepare_language_images();
+    drawn();
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(width(), german_width);
+  EXPECT_GT(frames, 1); // made over several frames, not in one
+  EXPECT_EQ(drawn(), german_at_once);
+
+  // Off again: a change decodes at once, as the headless modes need.
+  decode_language_images_in_background(0);
+  set_language(english_language);
+  EXPECT_EQ(drawn(), english);
+}
+
 } // namespace

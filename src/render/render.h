@@ -7,6 +7,7 @@
 // coordinate is in the 1000 x 736 logical canvas.
 
 #include <SDL.h>
+#include <atomic>
 #include <cstdint>
 
 // Red in the low byte, then green, blue and alpha in the high byte.
@@ -53,6 +54,34 @@ void use_image_memory_for_sdl();
 // Starts decoding the start-up images on worker threads so that the decode
 // overlaps the shell's own start-up; create_textures waits for them.
 void begin_texture_decoding();
+
+// An embedded image decoded on a worker thread while frames go on; only
+// its texture is made on the main thread.
+struct background_image {
+  std::atomic<int> state;     // background_idle, _decoding or _done
+  const unsigned char *bytes; // what is being decoded
+  int length;
+  unsigned char *pixels; // RGBA once done, null when decoding failed
+  int width, height;
+  const char *failure;
+  SDL_Texture *texture; // being filled, a band of rows per call
+  int rows_uploaded;
+};
+// Rows copied into a texture per call: a whole atlas at once would cost a
+// frame its time.
+constexpr int background_upload_rows = 256;
+enum { background_idle = 0, background_decoding = 1, background_done = 2 };
+
+// Starts decoding bytes into image unless it is already decoding or done.
+void begin_background_decode(background_image &image, const unsigned char *bytes, int length);
+// Once decoded, each call copies the next band of rows into the texture;
+// the call that completes it returns it (null, with a log line, when the
+// bytes did not decode) and image is idle again.  Before that: null.
+// Returns whether image is finished; *texture is then the result.
+bool take_background_texture(background_image &image, SDL_Texture **texture);
+// Drops a finished decode nobody wants any more; one still running is
+// left alone.
+void drop_background_image(background_image &image);
 
 // ---- primitives ----
 

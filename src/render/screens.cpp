@@ -5,10 +5,9 @@
 #include <cstdio>
 
 #include "game.h"
-#include "interactive.h"
 #include "languages.h"
 #include "render.h"
-#include "shell.h"
+#include "scores.h"
 #include "text.h"
 
 static const rgba_color gold = rgba(255, 222, 120, 255);

@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "assets.h"
-#include "platform.h"
+#include "threads.h"
 
 render_context_record render_context;
 
@@ -95,6 +95,62 @@ static SDL_Texture *texture_from_image(decoded_image &image) {
 SDL_Texture *load_embedded_texture(const unsigned char *bytes, int length) {
   decoded_image image = decode_rgba(bytes, length);
   return texture_from_image(image);
+}
+
+static void decode_background_image(void *arg) {
+  background_image &image = *static_cast<background_image *>(arg);
+  decoded_image decoded = decode_rgba(image.bytes, image.length);
+  image.pixels = decoded.pixels;
+  image.width = decoded.width;
+  image.height = decoded.height;
+  image.failure = decoded.failure;
+  image.state = background_done;
+}
+
+void begin_background_decode(background_image &image, const unsigned char *bytes, int length) {
+  if (image.state.load() != background_idle) return;
+  image.state = background_decoding;
+  image.bytes = bytes;
+  image.length = length;
+  start_task(decode_background_image, &image);
+}
+
+static SDL_Texture *empty_texture(int width, int height);
+
+bool take_background_texture(background_image &image, SDL_Texture **texture) {
+  if (image.state.load() != background_done) return false;
+  if (!image.pixels) {
+    decoded_image failed{nullptr, 0, 0, image.failure};
+    *texture = texture_from_image(failed);
+    image.state = background_idle;
+    return true;
+  }
+  if (!image.texture) {
+    image.texture = empty_texture(image.width, image.height);
+    image.rows_uploaded = 0;
+  }
+  int rows = image.height - image.rows_uploaded;
+  if (rows > background_upload_rows) rows = background_upload_rows;
+  SDL_Rect band = {0, image.rows_uploaded, image.width, rows};
+  SDL_UpdateTexture(image.texture, &band, image.pixels + (size_t)image.rows_uploaded * image.width * 4,
+                    image.width * 4);
+  image.rows_uploaded += rows;
+  if (image.rows_uploaded < image.height) return false;
+  *texture = image.texture;
+  image.texture = nullptr;
+  stbi_image_free(image.pixels);
+  image.pixels = nullptr;
+  image.state = background_idle;
+  return true;
+}
+
+void drop_background_image(background_image &image) {
+  if (image.state.load() != background_done) return;
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  image.texture = nullptr;
+  stbi_image_free(image.pixels);
+  image.pixels = nullptr;
+  image.state = background_idle;
 }
 
 static SDL_Texture *empty_texture(int width, int height) {

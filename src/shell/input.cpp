@@ -118,6 +118,7 @@ void handle_key_command(const SDL_KeyboardEvent &key) {
   } else if (k == SDLK_m && screen != screen_name_entry) {
     music_on = !music_on;
     set_volumes(music_on ? 80 : 0, 100);
+    save_music_setting();
   } else if (k == SDLK_l && screen == screen_title) {
     change_language(mod & (KMOD_LSHIFT | KMOD_RSHIFT));
   } else if (k == SDLK_ESCAPE) {

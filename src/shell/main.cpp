@@ -23,9 +23,11 @@ static void load_data_files() {
 
 static void choose_language() {
   char code[16];
+  int remembered = load_settings(code, &music_on);
+  if (remembered) snprintf(settings_language, sizeof settings_language, "%s", code);
   if (options.language)
     select_language(options.language);
-  else if (load_settings(code))
+  else if (remembered)
     select_language(code);
   else
     select_language(nullptr);

@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "render.h"
 #include "shell.h"
+#include "text.h"
 #include "window_title.h"
 
 SDL_Window *main_window;
@@ -80,7 +81,9 @@ int run_interactive() {
   update_window_title(main_window, 1);
   SDL_RenderSetLogicalSize(main_renderer, 1000, 736);
   create_textures(main_renderer);
+  decode_language_images_in_background(1);
   audio_open();
+  if (!music_on) set_volumes(0, 100); // remembered from the last run
   play_music(0);
   for (int i = 0; i < SDL_NumJoysticks(); i++) {
     if (SDL_IsGameController(i)) {
@@ -93,6 +96,7 @@ int run_interactive() {
   drive_main_loop();
 
   if (loop.controller) SDL_GameControllerClose(loop.controller);
+  finish_settings_writes();
   SDL_Quit();
   return 0;
 }
@@ -172,6 +176,7 @@ void run_pass() {
   Uint64 now = SDL_GetPerformanceCounter();
   advance_clock((double)(now - loop.last_counter) / (double)SDL_GetPerformanceFrequency());
   loop.last_counter = now;
+  prepare_language_images();
   draw_screen();
   SDL_RenderPresent(main_renderer);
   update_window_title(main_window, 0);

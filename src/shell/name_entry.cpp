@@ -9,9 +9,6 @@
 #include "interactive.h"
 #include "shell.h"
 
-int entry_rank = -1;
-char entry_name[16];
-
 static const char *const default_name = "Pondo";
 
 int qualifying_place(int score) {
@@ -83,7 +80,7 @@ void accept_name() {
   snprintf(e.name, sizeof e.name, "%s", entry_name[strspn(entry_name, " ")] ? entry_name : default_name);
   e.score = game_state.score;
   e.door = game_state.door + 1;
-  save_high_scores();
+  save_high_score_entry(entry_rank);
   screen = screen_title;
   screen_ticks = 420; // the title opens on its high-score page
   if (music_on) play_music(0);

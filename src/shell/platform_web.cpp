@@ -13,8 +13,6 @@
 #include "interactive.h"
 #include "shell.h"
 
-void start_task(void (*task)(void *), void *arg) { task(arg); }
-
 // The rules draw from rand(), and recorded games, summaries and pictures are
 // those of the desktop's C library generator: an additive feedback generator
 // over 31 words, r[i] = r[i-31] + r[i-3], each output r[i] >> 1.  The web's

@@ -66,8 +66,15 @@ int apply_script_line(const char *line) {
 
 void read_script_stream(FILE *file) {
   char line[128];
-  while (std::fgets(line, sizeof line, file))
+  // A script names each of its ticks at most once, in a short line; far
+  // past that it is not a script (say, a link to /dev/zero).
+  for (int pieces = 0; std::fgets(line, sizeof line, file); pieces++) {
+    if (pieces == script_line_limit) {
+      std::fprintf(stderr, "Scriptet er for langt: kun de første %d linjer læses\n", script_line_limit);
+      return;
+    }
     apply_script_line(line);
+  }
 }
 
 int read_script(const char *path) {

@@ -31,6 +31,9 @@ void clear_script();
 // Reads script lines into the tables; returns 0 when the file cannot be opened.
 int read_script(const char *path);
 void read_script_stream(FILE *file);
+// Lines (pieces of at most 127 bytes) read from a script at most; the rest
+// is left unread, with a message.
+constexpr int script_line_limit = 5 * script_ticks;
 // One line (without the limits of the line buffer): 1 when it was used.
 int apply_script_line(const char *line);
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -46,8 +47,61 @@ int highest_placeholder(const int16_t *sequence) {
   return highest;
 }
 
+// In the interactive game a language change must not stall a frame.  The
+// atlases and logos of the current language and of its neighbours (L and
+// Shift+L) are decoded on worker threads and made into textures a band at a
+// time, one step per frame; a change whose textures are not ready yet keeps
+// drawing the previous language until they are.
+bool decode_in_background = false;
+
+struct language_picture {
+  background_image image;
+  SDL_Texture *texture; // ready to draw
+  bool failed;
+};
+language_picture atlas_cache[language_count];
+language_picture logo_cache[language_count];
+
+bool is_neighbour(int i, int current) {
+  return i == current || i == (current + 1) % language_count ||
+         i == (current + language_count - 1) % language_count;
+}
+
+// One step towards the texture: start the decode, or copy a band of a
+// finished one.  Returns whether the step cost this frame real time.
+bool prepare_picture(language_picture &p, const unsigned char *bytes, int length) {
+  if (p.texture || p.failed || !bytes) return false;
+  begin_background_decode(p.image, bytes, length);
+  if (p.image.state.load() != background_done) return false;
+  SDL_Texture *made = nullptr;
+  if (take_background_texture(p.image, &made)) {
+    p.texture = made;
+    p.failed = made == nullptr;
+  }
+  return true;
+}
+
+void forget_picture(language_picture &p, SDL_Texture *shown) {
+  drop_background_image(p.image);
+  if (p.texture && p.texture != shown) SDL_DestroyTexture(p.texture);
+  if (p.texture != shown) p.texture = nullptr;
+}
+
+// The language whose strings are drawn: the current one, except while its
+// atlas is still being prepared in the background.
+int string_language() {
+  return decode_in_background && atlas_texture && atlas_language >= 0 ? atlas_language : current_language();
+}
+
 void ensure_atlas() {
   int current = current_language();
+  if (decode_in_background && atlas_texture) {
+    if (atlas_language != current && atlas_cache[current].texture) {
+      atlas_texture = atlas_cache[current].texture;
+      atlas_language = current;
+    }
+    return;
+  }
   if (atlas_texture && atlas_language == current) return;
   if (atlas_texture) SDL_DestroyTexture(atlas_texture);
   atlas_texture = nullptr;
@@ -55,6 +109,7 @@ void ensure_atlas() {
   // A language whose atlas is not embedded has nothing to decode.
   if (row.atlas_image) atlas_texture = load_embedded_texture(row.atlas_image, row.atlas_image_size);
   atlas_language = current;
+  if (decode_in_background) atlas_cache[current].texture = atlas_texture;
 }
 
 } // namespace
@@ -74,7 +129,7 @@ const char *string_ref(int id) {
 int string_value_count(int id, int large) {
   if (static_cast<unsigned>(id) >= string_count) return 0;
   float unused;
-  int own = highest_placeholder(chosen_sequence(language_row(current_language()), id, large, &unused));
+  int own = highest_placeholder(chosen_sequence(language_row(string_language()), id, large, &unused));
   int danish = highest_placeholder(chosen_sequence(language_row(0), id, 0, &unused));
   int count = own > danish ? own : danish;
   return count < max_values ? count : max_values;
@@ -83,7 +138,7 @@ int string_value_count(int id, int large) {
 void measure_string(int id, int large, const char *const *values, int value_count, string_measure *out) {
   out->run_count = 0;
   out->width = 0.0f;
-  const language_record &row = language_row(current_language());
+  const language_record &row = language_row(string_language());
   const int16_t *sequence = chosen_sequence(row, id, large, &out->piece_scale);
   for (int n = 0; sequence && n < max_string_runs && sequence[n] != 0; ++n) {
     string_run &run = out->runs[out->run_count++];
@@ -126,7 +181,7 @@ void render_string(int id, int large, rgba_color colour, const char *const *valu
   string_measure m;
   measure_string(id, large, values, value_count, &m);
   if (m.run_count == 0) return;
-  const language_record &row = language_row(current_language());
+  const language_record &row = language_row(string_language());
   place_string_runs(&m, x, scale, row.right_to_left);
   float baseline = y + (large ? 35 : 20) * scale;
   float f = 0.5f * m.piece_scale * scale;
@@ -178,13 +233,20 @@ int draw_string(int id, float x, float y, int large, int align, rgba_color colou
 
 int draw_title_logo(int x, int y, int height) {
   int current = current_language();
-  if (logo_language != current) {
+  if (logo_language != current && decode_in_background && logo_texture) {
+    if (logo_cache[current].texture) {
+      logo_texture = logo_cache[current].texture;
+      logo_language = current;
+      SDL_QueryTexture(logo_texture, nullptr, nullptr, &logo_width, &logo_height);
+    }
+  } else if (logo_language != current) {
     if (logo_texture) SDL_DestroyTexture(logo_texture);
     logo_texture = nullptr;
     const language_record &row = language_row(current);
     if (row.logo_image) logo_texture = load_embedded_texture(row.logo_image, row.logo_image_size);
     logo_language = current;
     if (logo_texture) SDL_QueryTexture(logo_texture, nullptr, nullptr, &logo_width, &logo_height);
+    if (decode_in_background) logo_cache[current].texture = logo_texture;
   }
   int width = logo_height ? height * logo_width / logo_height : 0;
   if (x >= -999 && logo_texture) {
@@ -192,4 +254,41 @@ int draw_title_logo(int x, int y, int height) {
     SDL_RenderCopy(render_context.renderer, logo_texture, nullptr, &to);
   }
   return width;
+}
+
+void decode_language_images_in_background(int on) {
+  decode_in_background = on != 0;
+  if (on) return;
+  // Back to one texture each: the one on screen stays, the rest go (a
+  // decode still running is left to finish into its slot).
+  for (int i = 0; i < language_count; i++) {
+    forget_picture(atlas_cache[i], atlas_texture);
+    forget_picture(logo_cache[i], logo_texture);
+    atlas_cache[i].texture = logo_cache[i].texture = nullptr;
+  }
+}
+
+void prepare_language_images() {
+  if (!decode_in_background) return;
+  int current = current_language();
+  for (int i = 0; i < language_count; i++) {
+    if (is_neighbour(i, current)) continue;
+    if (i != atlas_language) forget_picture(atlas_cache[i], atlas_texture);
+    if (i != logo_language) forget_picture(logo_cache[i], logo_texture);
+  }
+  // The current language first, then the next and the previous one.
+  const int order[3] = {current, (current + 1) % language_count,
+                        (current + language_count - 1) % language_count};
+  bool stepped = false;
+  for (int i : order) {
+    const language_record &row = language_row(i);
+    if (!stepped) stepped = prepare_picture(atlas_cache[i], row.atlas_image, row.atlas_image_size);
+    if (!stepped) stepped = prepare_picture(logo_cache[i], row.logo_image, row.logo_image_size);
+    // The decodes themselves run on their own threads whatever the frame.
+    for (language_picture *p : {&atlas_cache[i], &logo_cache[i]}) {
+      const unsigned char *bytes = p == &atlas_cache[i] ? row.atlas_image : row.logo_image;
+      int length = p == &atlas_cache[i] ? row.atlas_image_size : row.logo_image_size;
+      if (bytes && !p->texture && !p->failed) begin_background_decode(p->image, bytes, length);
+    }
+  }
 }

@@ -93,3 +93,12 @@ void render_string(int id, int large, rgba_color colour, const char *const *valu
 // Current language's title logo, height logical pixels high, top-left at
 // (x, y); x below -999 only measures.  Returns the width.
 int draw_title_logo(int x, int y, int height);
+
+// On (the interactive game): the atlases and logos of the current language
+// and the languages next to it are decoded ahead on worker threads and
+// made into textures a little per frame; after a change the previous
+// language's strings and logo stay until the new ones are ready.  Off (the
+// default, the headless modes): a change decodes at the next string drawn.
+void decode_language_images_in_background(int on);
+// With the above on: one step of that work, once per frame before drawing.
+void prepare_language_images();

@@ -117,6 +117,24 @@ case_home() {
   # No HOME at all still runs.
   out=$(env -u HOME "$exe" --test 1 2>/dev/null)
   expect_eq "status without HOME" 0 "$?"
+
+  # A relative HOME counts as none: nothing is made under the working
+  # directory.
+  mkdir "$work/cwd"
+  out=$(cd "$work/cwd" && HOME=. "$exe" --test 1 --ud "$work" 2>/dev/null)
+  expect_eq "status with a relative HOME" 0 "$?"
+  expect_eq "files made under a relative HOME" "" "$(ls -A "$work/cwd")"
+
+  # Data files and a script that never end (links to /dev/zero) are read
+  # only so far, each with a word on stderr.
+  rm -f "$data/rekorder.txt" "$data/indstillinger.txt"
+  ln -s /dev/zero "$data/rekorder.txt"
+  ln -s /dev/zero "$data/indstillinger.txt"
+  out=$(HOME=$home timeout 30 "$exe" --test 5 --script /dev/zero 2>"$work/stderr")
+  expect_eq "status with endless files" 0 "$?"
+  expect_eq "summary with endless files" 1 "$(printf '%s\n' "$out" | grep -c '^tilstand ')"
+  expect_eq "words about endless files" 3 "$(grep -c 'rekorder.txt$\|indstillinger.txt$\|linjer læses$' "$work/stderr")"
+  rm -f "$data/rekorder.txt" "$data/indstillinger.txt"
 }
 
 case_summaries() {

@@ -87,10 +87,20 @@ def check_language_and_screens(x):
         game.save_picture(os.path.join(out_dir, "title-en.png"))
         game.key("l")
         wait_for("the German title", lambda: game.prop("_NET_WM_NAME") == title_line("de"))
-        with open(data_file(home, "indstillinger.txt")) as f:
-            assert f.read() == "sprog de\n"
+        settings = data_file(home, "indstillinger.txt")
+
+        def saved(text):  # written on the game's own time: not there at first
+            try:
+                with open(settings) as f:
+                    return f.read() == text
+            except FileNotFoundError:
+                return False
+
+        wait_for("the German setting saved", lambda: saved("sprog de\nmusik 1\n"))
         game.key("shift+l")
         wait_for("the English title again", lambda: game.prop("_NET_WM_NAME") == title_line("en"))
+        game.key("m")
+        wait_for("the music choice saved", lambda: saved("sprog en\nmusik 0\n"))
 
         game.key("Return")
         game.wait_screen("game")

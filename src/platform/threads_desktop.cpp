@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Snovari developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop platform: real threads and a main loop of our own.
-#include "platform.h"
+// The desktop's background work: real threads.
+#include "threads.h"
 
 #include <thread>
-
-#include "interactive.h"
 
 void start_task(void (*task)(void *), void *arg) {
   // Detached: a run that ends early (a failed start) must not wait for, or
@@ -13,4 +11,4 @@ void start_task(void (*task)(void *), void *arg) {
   std::thread(task, arg).detach();
 }
 
-void drive_main_loop() { run_main_loop(); }
+int platform_has_threads() { return 1; }
