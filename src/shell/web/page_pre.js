@@ -4,13 +4,13 @@
 // loaded from IndexedDB before main reads it, the download shown as it
 // arrives, and the time of the first frame.
 
-// ?bane=N&sprog=CODE&fuldskaerm as on the command line.
+// ?bane=N&sprog=CODE as on the command line.  (Full screen needs a key
+// press or a click first, so it is not an option here.)
 Module['arguments'] = (function () {
   var query = new URLSearchParams(location.search), args = [];
   ['bane', 'sprog'].forEach(function (name) {
     if (query.has(name)) args.push('--' + name, query.get(name));
   });
-  if (query.has('fuldskaerm')) args.push('--fuldskaerm');
   return args;
 })();
 
