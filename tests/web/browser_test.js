@@ -167,6 +167,17 @@ async function main() {
     check('page title is the scrolling title line',
           titles.size >= 2 && [...titles].every(t => t.length > 20 && looped.includes(t)),
           [...titles].slice(0, 2).join(' | '));
+    // F11 puts the game's canvas in full screen and takes it out again.
+    const fullScreen = () => page.evaluate('document.fullscreenElement ? document.fullscreenElement.id : ""');
+    await page.keyboard.press('F11');
+    await sleep(600);
+    const fullOn = await fullScreen();
+    await page.keyboard.press('F11');
+    await sleep(600);
+    const fullOff = await fullScreen();
+    check('F11 switches full screen on and off', fullOn === 'canvas' && fullOff === '',
+          `full screen element "${fullOn}", then "${fullOff}"`);
+
     await page.evaluate(dir => new Promise((resolve, reject) => {
       let table = '';
       for (let i = 0; i < 10; i++) table += `${9 - i} 1 Sne${i}\n`;
