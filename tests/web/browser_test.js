@@ -78,9 +78,10 @@ function titleBands(img) {
   const inside = [300, 400, 500, 570, 610, 650].every(y => [2, 6, 994].every(x => dark(pixel(img, x, y))));
   return {ok: rules.every(s => s > 0.9) && inside, detail: 'gold share of rules ' + rules.map(s => s.toFixed(2)).join(' ')};
 }
-// The game screen: the well's opaque top rim at y 76-79.
-const wellRim = img =>
-  rowShare(img, 77, ([r, g, b]) => Math.abs(r - 255) < 8 && Math.abs(g - 220) < 8 && Math.abs(b - 140) < 8, 352, 648);
+// The game screen: the well's opaque top rim at y 76-79 (dx: where the
+// picture starts in a wider window).
+const wellRim = (img, dx = 0) => rowShare(img, 77, ([r, g, b]) =>
+  Math.abs(r - 255) < 8 && Math.abs(g - 220) < 8 && Math.abs(b - 140) < 8, 352 + dx, 648 + dx);
 // The well column (0-5) holding the most bright (bauble) pixels in the top
 // half of the well, or null while less than half a column is in view.
 function columnCell(img) {
@@ -169,11 +170,17 @@ async function main() {
           [...titles].slice(0, 2).join(' | '));
     // F11 puts the game's canvas in full screen and takes it out again.
     const fullScreen = () => page.evaluate('document.fullscreenElement ? document.fullscreenElement.id : ""');
-    await page.keyboard.press('F11');
-    await sleep(600);
+    // Held as a hand holds a key: the browser grants full screen inside the
+    // key's events, and the game acts on the press in its next frame.
+    const pressF11 = async () => {
+      await page.keyboard.down('F11');
+      await sleep(100);
+      await page.keyboard.up('F11');
+      await sleep(600);
+    };
+    await pressF11();
     const fullOn = await fullScreen();
-    await page.keyboard.press('F11');
-    await sleep(600);
+    await pressF11();
     const fullOff = await fullScreen();
     check('F11 switches full screen on and off', fullOn === 'canvas' && fullOff === '',
           `full screen element "${fullOn}", then "${fullOff}"`);
@@ -272,6 +279,12 @@ async function main() {
     second.on('pageerror', e => errors.push(String(e)));
     await second.evaluateOnNewDocument(() => {
       Object.defineProperty(navigator, 'languages', {get: () => ['fo-FO', 'en-US']});
+      // A game controller as the Gamepad API shows it, in the standard layout.
+      const pad = {id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                   buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0})),
+                   axes: [0, 0, 0, 0]};
+      window.testPad = pad;
+      navigator.getGamepads = () => [pad, null, null, null];
     });
     await second.setViewport({width: 1472, height: 736});
     await second.goto(`http://127.0.0.1:${port}/index.html`);
@@ -294,6 +307,23 @@ async function main() {
     const swedish = await second.evaluate('document.title');
     check('L switches the language and the choice survives a reload', /Vänster och höger|P: paus|L: språk/.test(swedish),
           swedish);
+
+    // A controller plugged in while the title shows; its Start starts a game.
+    await second.evaluate(() => {
+      const plugged = new Event('gamepadconnected');
+      plugged.gamepad = window.testPad;
+      window.dispatchEvent(plugged);
+    });
+    await sleep(300);
+    const setStart = down => second.evaluate(d => {
+      window.testPad.buttons[9] = {pressed: d, touched: d, value: d ? 1 : 0}; // Start
+      window.testPad.timestamp++;
+    }, down);
+    await setStart(true);
+    await sleep(300);
+    await setStart(false);
+    await sleep(500);
+    check('a game controller\'s Start starts a game', wellRim(await shot(second, '10-controller-start'), 236) > 0.9);
     check('no script errors', errors.length === 0, errors.slice(0, 3).join(' | '));
   } finally {
     await browser.close();
