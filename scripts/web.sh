@@ -15,7 +15,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
 # --- packages ---------------------------------------------------------------
-pkgs=(emscripten chromium dpkg-dev cmake ninja-build libstb-dev python3 gzip)
+pkgs=(emscripten chromium dpkg-dev patch cmake ninja-build libstb-dev python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
