@@ -5,7 +5,7 @@
 add_executable(shell_test shell_test.cpp ${PROJECT_SOURCE_DIR}/src/shell/options.cpp
                           ${PROJECT_SOURCE_DIR}/src/shell/settings.cpp)
 target_include_directories(shell_test PRIVATE ${PROJECT_SOURCE_DIR}/src/shell)
-target_link_libraries(shell_test PRIVATE snovari_scores snovari_text_core GTest::gtest_main)
+target_link_libraries(shell_test PRIVATE snovari_platform snovari_scores snovari_text_core GTest::gtest_main)
 gtest_discover_tests(shell_test)
 
 # Black-box tests of the executable itself.

@@ -61,8 +61,10 @@ void begin_texture_decoding();
 // An embedded image decoded on a worker thread while frames go on; only
 // its texture is made on the main thread.
 struct background_image {
-  std::atomic<int> state; // background_idle, _decoding or _done
-  unsigned char *pixels;  // RGBA once done, null when decoding failed
+  std::atomic<int> state;     // background_idle, _decoding or _done
+  const unsigned char *bytes; // what is being decoded
+  int length;
+  unsigned char *pixels; // RGBA once done, null when decoding failed
   int width, height;
   const char *failure;
   SDL_Texture *texture; // being filled, a band of rows per call

@@ -14,9 +14,9 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <thread>
 
 #include "assets.h"
+#include "threads.h"
 
 render_context_record render_context;
 
@@ -112,17 +112,22 @@ void set_window_icon(SDL_Window *window) {
   stbi_image_free(image.pixels);
 }
 
+static void decode_background_image(void *arg) {
+  background_image &image = *static_cast<background_image *>(arg);
+  decoded_image decoded = decode_rgba(image.bytes, image.length);
+  image.pixels = decoded.pixels;
+  image.width = decoded.width;
+  image.height = decoded.height;
+  image.failure = decoded.failure;
+  image.state = background_done;
+}
+
 void begin_background_decode(background_image &image, const unsigned char *bytes, int length) {
   if (image.state.load() != background_idle) return;
   image.state = background_decoding;
-  std::thread([&image, bytes, length] {
-    decoded_image decoded = decode_rgba(bytes, length);
-    image.pixels = decoded.pixels;
-    image.width = decoded.width;
-    image.height = decoded.height;
-    image.failure = decoded.failure;
-    image.state = background_done;
-  }).detach();
+  image.bytes = bytes;
+  image.length = length;
+  start_task(decode_background_image, &image);
 }
 
 static SDL_Texture *empty_texture(int width, int height);
@@ -171,8 +176,9 @@ static SDL_Texture *empty_texture(int width, int height) {
 }
 
 namespace {
-// One start-up image: decoded on a worker thread while the main thread makes
-// its textures from the size in the file's header; filled when it is done.
+// One start-up image: decoded on a worker thread (where there are threads)
+// while the main thread makes its textures from the size in the file's
+// header; filled when it is done.
 struct start_image {
   const char *name;
   SDL_Texture **fields[2]; // the atlas fills two
@@ -187,6 +193,14 @@ static const char *const start_image_names[5] = {"sprites.png", "title_logo.png"
 static start_image start_images[5];
 static bool start_decoding_begun;
 
+static void decode_start_image(void *arg) {
+  start_image &s = *static_cast<start_image *>(arg);
+  int length = 0;
+  const unsigned char *bytes = asset_bytes(s.name, &length);
+  s.image = decode_rgba(bytes, length);
+  s.done = true;
+}
+
 void begin_texture_decoding() {
   if (start_decoding_begun) return;
   start_decoding_begun = true;
@@ -195,14 +209,7 @@ void begin_texture_decoding() {
     s.name = start_image_names[i];
     s.done = false;
     s.uploaded = false;
-    int length = 0;
-    const unsigned char *bytes = asset_bytes(s.name, &length);
-    // Detached: a run that ends before its textures are made (a failed
-    // start) must not wait for, or trip over, a decode still under way.
-    std::thread([&s, bytes, length] {
-      s.image = decode_rgba(bytes, length);
-      s.done = true;
-    }).detach();
+    start_task(decode_start_image, &s);
   }
 }
 

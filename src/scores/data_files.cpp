@@ -17,6 +17,7 @@
 char data_dir_path[data_dir_size];
 char high_score_path[data_file_path_size];
 char settings_path[data_file_path_size];
+std::atomic<int> data_file_saves;
 
 constexpr int high_score_line_size = 128;
 constexpr int settings_line_size = 64;
@@ -226,6 +227,7 @@ int replace_file(const char *path, void (*write)(FILE *, const void *), const vo
     report_failed_save(path, error);
     return 0;
   }
+  data_file_saves++;
   return 1;
 }
 

@@ -6,6 +6,7 @@
 // directory that keep the table and the settings.  Standard library and
 // POSIX only, so the screens and the file tests need no shell.
 
+#include <atomic>
 #include <cstdint>
 
 // --- Screen state -------------------------------------------------------
@@ -63,6 +64,9 @@ constexpr int data_file_read_limit = 65536;
 extern char data_dir_path[data_dir_size];
 extern char high_score_path[data_file_path_size];
 extern char settings_path[data_file_path_size];
+// Files replaced so far (the settings from their writer thread), for a
+// platform whose storage must be told.
+extern std::atomic<int> data_file_saves;
 
 // Builds the three paths from home (null, empty or relative: all empty).
 // Returns 1 when the paths were set.

@@ -10,6 +10,7 @@
 #include "desktop.h"
 #include "interactive.h"
 #include "languages.h"
+#include "platform.h"
 #include "render.h"
 #include "shell.h"
 #include "text.h"
@@ -96,7 +97,7 @@ int run_interactive() {
   }
 
   screen = screen_title;
-  run_main_loop();
+  drive_main_loop();
 
   if (loop.controller) SDL_GameControllerClose(loop.controller);
   finish_settings_writes();

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "languages.h"
+#include "threads.h"
 #include "shell.h"
 
 char settings_language[16];
@@ -47,6 +48,12 @@ void run_settings_writer() {
 }
 
 void queue_settings_write() {
+  // Without threads (the browser) the file is written at once; it lives in
+  // memory there until the page stores it.
+  if (!platform_has_threads()) {
+    if (settings_path[0]) write_settings_file(settings_language, music_on);
+    return;
+  }
   std::lock_guard<std::mutex> lock(writer_mutex);
   if (!settings_path[0]) return;
   snprintf(pending_choice.code, sizeof pending_choice.code, "%s", settings_language);
