@@ -66,7 +66,11 @@ struct JourneyTest : ::testing::Test {
     ASSERT_NE(main_renderer, nullptr) << SDL_GetError();
     SDL_RenderSetLogicalSize(main_renderer, 1000, 736);
     create_textures(main_renderer);
-    SDL_StopTextInput();
+    // SDL turns text input on with the video system; the game's start-up
+    // must turn it off, or an input method would take the keys of play.
+    ASSERT_TRUE(SDL_IsTextInputActive());
+    start_input();
+    EXPECT_FALSE(SDL_IsTextInputActive());
     build_data_paths(home);
     create_data_dir(home);
     set_default_high_scores();

@@ -169,6 +169,18 @@ static SDL_JoystickID open_controller_id() {
   return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(loop.controller));
 }
 
+void start_input() {
+  // SDL starts with text input on; an input method would then take the
+  // letter keys of play.  Only the name entry turns it on.
+  SDL_StopTextInput();
+  for (int i = 0; i < SDL_NumJoysticks(); i++) {
+    if (SDL_IsGameController(i)) {
+      loop.controller = SDL_GameControllerOpen(i);
+      break;
+    }
+  }
+}
+
 void note_keys_held_from_play() {
   memcpy(key_tracking.held_from_play, key_tracking.down, sizeof key_tracking.down);
   key_tracking.text_blocked = 0;

@@ -78,9 +78,6 @@ int run_interactive() {
   if (!main_renderer) main_renderer = SDL_CreateRenderer(main_window, -1, 0);
   if (!main_renderer) return fail_start("renderer");
 
-  // SDL starts with text input on; an input method would then take the
-  // letter keys of play.  Only the name entry turns it on.
-  SDL_StopTextInput();
   build_title_line();
   update_window_title(main_window, 1);
   SDL_RenderSetLogicalSize(main_renderer, 1000, 736);
@@ -89,12 +86,7 @@ int run_interactive() {
   audio_open();
   if (!music_on) set_volumes(0, 100); // remembered from the last run
   play_music(0);
-  for (int i = 0; i < SDL_NumJoysticks(); i++) {
-    if (SDL_IsGameController(i)) {
-      loop.controller = SDL_GameControllerOpen(i);
-      break;
-    }
-  }
+  start_input();
 
   screen = screen_title;
   drive_main_loop();
