@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "interactive.h"
 #include "shell.h"
+#include "virtual_pad.h"
 
 namespace {
 
@@ -89,23 +90,9 @@ TEST_F(AutoPauseTest, StaysPausedUntilThePlayerResumes) {
   EXPECT_EQ(game_state.ticks, ticks + 1);
 }
 
-int attach_pad() {
-  SDL_VirtualJoystickDesc desc;
-  memset(&desc, 0, sizeof desc);
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  desc.name = "test pad";
-  return SDL_JoystickAttachVirtualEx(&desc);
-}
+int attach_pad() { return attach_virtual_pad("test pad"); }
 
-void pump() {
-  SDL_Event e;
-  SDL_PumpEvents();
-  while (SDL_PollEvent(&e))
-    handle_event(e);
-}
+void pump() { pump_events(); }
 
 struct UnplugTest : AutoPauseTest {
   void SetUp() override {

@@ -16,6 +16,7 @@
 #include "render.h"
 #include "shell.h"
 #include "text.h"
+#include "virtual_pad.h"
 
 namespace {
 
@@ -97,14 +98,7 @@ struct JourneyTest : ::testing::Test {
 };
 
 TEST_F(JourneyTest, ControllerAloneFromStartToQuit) {
-  SDL_VirtualJoystickDesc desc;
-  memset(&desc, 0, sizeof desc);
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  desc.name = "journey pad";
-  ASSERT_GE(SDL_JoystickAttachVirtualEx(&desc), 0) << SDL_GetError();
+  ASSERT_GE(attach_virtual_pad("journey pad"), 0) << SDL_GetError();
   pass();
   ASSERT_NE(loop.controller, nullptr);
 

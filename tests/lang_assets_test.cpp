@@ -52,6 +52,20 @@ language_files load(const std::string &code) {
   return f;
 }
 
+// The language's atlas as grey + alpha pixels (free with stbi_image_free),
+// or null when it is missing or is not a grey + alpha PNG.
+unsigned char *decode_atlas(const char *code, int *w, int *h) {
+  int length = 0, channels = 0;
+  const unsigned char *png = asset_bytes((std::string("lang/") + code + ".atlas.png").c_str(), &length);
+  if (!png) return nullptr;
+  unsigned char *pixels = stbi_load_from_memory(png, length, w, h, &channels, 2);
+  if (pixels && channels != 2) {
+    stbi_image_free(pixels);
+    return nullptr;
+  }
+  return pixels;
+}
+
 // The text split the way the atlas maker splits it: fragment texts, and
 // placeholders as -k.
 std::vector<std::pair<int, std::string>> split(const std::string &text) {
@@ -139,13 +153,9 @@ TEST(lang_assets, atlas_pixels_stay_inside_their_pieces) {
     SCOPED_TRACE(code);
     language_files f = load(code);
     const std::map<int, std::string> fragments = fragments_by_piece(f);
-    int length = 0;
-    const unsigned char *png = asset_bytes((std::string("lang/") + code + ".atlas.png").c_str(), &length);
-    ASSERT_NE(png, nullptr);
-    int w = 0, h = 0, channels = 0;
-    unsigned char *pixels = stbi_load_from_memory(png, length, &w, &h, &channels, 2);
+    int w = 0, h = 0;
+    unsigned char *pixels = decode_atlas(code, &w, &h);
     ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(channels, 2);
     std::vector<unsigned char> owner(static_cast<size_t>(w) * h, 0);
     int count = static_cast<int>(f.pieces.size() / 5);
     int prev_x = 0, prev_y = 0, prev_w = 0;
@@ -194,11 +204,8 @@ TEST(lang_assets, credits_line_ink_stays_on_the_canvas) {
   for (const char *code : codes) {
     SCOPED_TRACE(code);
     language_files f = load(code);
-    int length = 0;
-    const unsigned char *png = asset_bytes((std::string("lang/") + code + ".atlas.png").c_str(), &length);
-    ASSERT_NE(png, nullptr);
-    int w = 0, h = 0, channels = 0;
-    unsigned char *pixels = stbi_load_from_memory(png, length, &w, &h, &channels, 2);
+    int w = 0, h = 0;
+    unsigned char *pixels = decode_atlas(code, &w, &h);
     ASSERT_NE(pixels, nullptr);
     int lowest = -1;
     for (int i = f.forms[2 * 12]; f.sequences[i] != 0; ++i) {
