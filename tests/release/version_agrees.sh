@@ -17,8 +17,12 @@ th=$(grep '^\.TH ' "$build/data/snovari.6")
 [ "$th" = ".TH SNOVARI 6 \"$month\" \"Snovari $version\" \"Games\"" ] || fail "man page header: $th"
 release=$(grep -m1 '<release ' "$build/data/org.snovari.Snovari.metainfo.xml")
 [[ $release == *"<release version=\"$version\" date=\"$date\">"* ]] || fail "metainfo: $release"
-# Its notes are the paragraphs of the NEWS entry.
-first_words=$(sed -n 3p "$src/NEWS" | cut -d' ' -f1-6)
-grep -A3 '<release ' "$build/data/org.snovari.Snovari.metainfo.xml" | grep -qF "<p>$first_words" ||
-  fail "metainfo release notes do not start with \"$first_words\""
+# Its notes are the paragraphs of the NEWS entry, word for word.
+squeeze() { tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+news_notes=$(awk 'NR > 2 && /^Snovari / { exit } NR > 2' "$src/NEWS" | squeeze)
+meta_notes=$(sed -n '/<release /,/<\/release>/p' "$build/data/org.snovari.Snovari.metainfo.xml" |
+  sed -n 's/^ *<p>\(.*\)<\/p>$/\1/p' | sed 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g' | squeeze)
+[ "$news_notes" = "$meta_notes" ] || fail "metainfo release notes differ from NEWS:
+  NEWS:     $news_notes
+  metainfo: $meta_notes"
 echo "Snovari $version of $date: NEWS, man page and metainfo agree"
