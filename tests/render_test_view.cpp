@@ -5,7 +5,6 @@
 #include "scores.h"
 
 static probe rgb(SDL_Color c) { return probe{c.r, c.g, c.b}; }
-static const probe black{0, 0, 0};
 // The grey thumbnail stretched over the canvas, tinted dark blue.
 static const probe backdrop{fixture_thumbnail_grey * 70 / 255, fixture_thumbnail_grey * 75 / 255,
                             fixture_thumbnail_grey * 95 / 255};

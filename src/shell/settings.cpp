@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "languages.h"
-#include "threads.h"
 #include "shell.h"
+#include "threads.h"
 
 char settings_language[16];
 
