@@ -39,13 +39,7 @@ struct ControllerTest : ::testing::Test {
     screen = screen_title;
     screen_ticks = 0;
   }
-  void TearDown() override {
-    if (loop.controller) SDL_GameControllerClose(loop.controller);
-    loop.controller = nullptr;
-    while (SDL_NumJoysticks() > 0)
-      SDL_JoystickDetachVirtual(0);
-    SDL_Quit();
-  }
+  void TearDown() override { close_pads_and_quit(); }
 };
 
 TEST_F(ControllerTest, ButtonsAndStickMapToBits) {

@@ -99,13 +99,7 @@ struct UnplugTest : AutoPauseTest {
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     AutoPauseTest::SetUp();
   }
-  void TearDown() override {
-    if (loop.controller) SDL_GameControllerClose(loop.controller);
-    loop.controller = nullptr;
-    while (SDL_NumJoysticks() > 0)
-      SDL_JoystickDetachVirtual(0);
-    SDL_Quit();
-  }
+  void TearDown() override { close_pads_and_quit(); }
 };
 
 TEST_F(UnplugTest, UnpluggingThePlayingControllerPauses) {

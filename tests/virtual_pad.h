@@ -26,3 +26,12 @@ inline void pump_events() {
   while (SDL_PollEvent(&e))
     handle_event(e);
 }
+
+// Closes the game's controller and unplugs every virtual pad, then SDL.
+inline void close_pads_and_quit() {
+  if (loop.controller) SDL_GameControllerClose(loop.controller);
+  loop.controller = nullptr;
+  while (SDL_NumJoysticks() > 0)
+    SDL_JoystickDetachVirtual(0);
+  SDL_Quit();
+}
