@@ -35,6 +35,65 @@ def present(s, x, base, w, h, box, ribbon):
     ctx.fill()
 
 
+def sleigh(s, sx, sy):
+    """A red sleigh whose body stands on gold brackets joined to one runner
+    that curls up into the front, resting on the snow at sy + 34."""
+    ctx = s.ctx
+    ground = sy + 34
+    s.shadow(sx + 140, ground + 4, 170, 9, 0.45)
+    gold, gold_dark = rgb("#f2c84a"), rgb("#9a6a1a")
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+
+    def runner_path():
+        ctx.move_to(sx - 14, ground - 10)
+        ctx.curve_to(sx - 10, ground - 1, sx - 4, ground, sx + 8, ground)
+        ctx.line_to(sx + 250, ground)
+        ctx.curve_to(sx + 296, ground, sx + 304, sy - 18, sx + 282, sy - 44)
+        ctx.curve_to(sx + 272, sy - 56, sx + 256, sy - 50, sx + 262, sy - 38)
+        for x0, x1 in ((sx + 34, sx + 28), (sx + 128, sx + 128), (sx + 214, sx + 220)):
+            ctx.move_to(x0, sy + 8)
+            ctx.curve_to(x0 - 6, sy + 18, x1 + 6, ground - 10, x1, ground)
+
+    # the runner and brackets, drawn dark then gold for a little depth
+    runner_path()
+    ctx.set_source_rgb(*gold_dark)
+    ctx.set_line_width(10)
+    ctx.stroke()
+    runner_path()
+    ctx.set_source_rgb(*gold)
+    ctx.set_line_width(6)
+    ctx.stroke()
+    # body: a tall curled back, the seat, and a bow sweeping up to the curl
+    ctx.move_to(sx + 6, sy - 86)
+    ctx.curve_to(sx - 18, sy - 84, sx - 22, sy - 58, sx - 6, sy - 54)
+    ctx.curve_to(sx - 4, sy - 24, sx + 2, sy + 12, sx + 24, sy + 12)
+    ctx.line_to(sx + 236, sy + 12)
+    ctx.curve_to(sx + 262, sy + 12, sx + 276, sy - 14, sx + 270, sy - 40)
+    ctx.curve_to(sx + 256, sy - 30, sx + 240, sy - 16, sx + 218, sy - 14)
+    ctx.line_to(sx + 36, sy - 14)
+    ctx.curve_to(sx + 24, sy - 14, sx + 22, sy - 40, sx + 24, sy - 66)
+    ctx.curve_to(sx + 26, sy - 80, sx + 18, sy - 88, sx + 6, sy - 86)
+    ctx.close_path()
+    g = cairo.LinearGradient(0, sy - 86, 0, sy + 12)
+    g.add_color_stop_rgb(0, *rgb("#e8362e"))
+    g.add_color_stop_rgb(1, *rgb("#7a1014"))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*rgb("#5a0a10"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    # gold trim along the side
+    ctx.set_source_rgb(*gold)
+    ctx.set_line_width(3)
+    ctx.move_to(sx + 8, sy + 2)
+    ctx.line_to(sx + 238, sy + 2)
+    ctx.curve_to(sx + 256, sy + 2, sx + 264, sy - 14, sx + 264, sy - 30)
+    ctx.stroke()
+    ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+    ctx.set_line_join(cairo.LINE_JOIN_MITER)
+
+
 def day13_sledding(seed):
     s = Scene(seed)
     s.sky([(0, "#1e5cc0"), (0.45, "#5a9ae0"), (0.8, "#b8d4f0"), (1, "#d8e6f4")])
@@ -815,34 +874,12 @@ def day22_workshop(seed):
     s.fir(350, 400, 170, **FIR_NIGHT, lights=LIGHTS, star=True)
     s.snowbank(s.smooth_line(470, [(18, 0.008, 1)]), "#e6ecff", "#98a6d8")
     # sleigh loaded with presents at the lower right
-    sx, sy = 660, 560
+    sx, sy = 624, 560
     k = 0
     for px, pw, ph in ((sx + 60, 60, 50), (sx + 120, 54, 70), (sx + 170, 50, 44), (sx + 90, 46, 36)):
         present(s, px, sy - 20 - (36 if k == 3 else 0), pw, ph, *PRESENTS[k])
         k += 1
-    ctx.move_to(sx, sy - 70)
-    ctx.curve_to(sx + 10, sy - 20, sx + 40, sy - 10, sx + 230, sy - 10)
-    ctx.line_to(sx + 250, sy - 60)
-    ctx.line_to(sx + 270, sy - 60)
-    ctx.line_to(sx + 250, sy + 10)
-    ctx.line_to(sx + 20, sy + 10)
-    ctx.curve_to(sx - 10, sy + 10, sx - 20, sy - 60, sx, sy - 70)
-    ctx.close_path()
-    g = cairo.LinearGradient(0, sy - 70, 0, sy + 10)
-    g.add_color_stop_rgb(0, *rgb("#e0302a"))
-    g.add_color_stop_rgb(1, *rgb("#7a1014"))
-    ctx.set_source(g)
-    ctx.fill()
-    ctx.set_line_width(5)
-    ctx.set_source_rgb(*rgb("#f2c84a"))
-    ctx.move_to(sx - 10, sy + 30)
-    ctx.line_to(sx + 270, sy + 30)
-    ctx.curve_to(sx + 300, sy + 30, sx + 300, sy, sx + 280, sy - 6)
-    ctx.move_to(sx + 40, sy + 10)
-    ctx.line_to(sx + 40, sy + 30)
-    ctx.move_to(sx + 200, sy + 10)
-    ctx.line_to(sx + 200, sy + 30)
-    ctx.stroke()
+    sleigh(s, sx, sy)
     s.fir(940, 600, 200, **FIR_NIGHT)
     s.snowfall(420, 40, 0.75)
     return s.finish()
