@@ -728,11 +728,12 @@ def day12_sleigh_moon(seed):
         ctx.fill()
     # sleigh and reindeer crossing the moon
     ctx.save()
-    ctx.translate(cx - 150, cy + 14)
-    ctx.rotate(-0.16)
+    ctx.translate(cx - 146, cy + 40)
+    ctx.rotate(-0.17)
+    ctx.scale(0.88, 0.88)
     dark = "#0c1230"
     for k in range(2):
-        reindeer(ctx, 180 + k * 62, 6 - k * 4, 0.44, 1, dark, stride=1.0, head_up=0.6)
+        reindeer(ctx, 192 + k * 74, 4 - k * 6, 0.48, 1, dark, head_up=0.6, flying=True)
     ctx.set_source_rgb(*rgb(dark))
     # the sack behind, Santa in front with his cap flying back
     ctx.arc(74, -30, 17, 0, 2 * math.pi)
@@ -777,9 +778,9 @@ def day12_sleigh_moon(seed):
     ctx.move_to(120, 2)
     ctx.line_to(120, 12)
     ctx.stroke()
-    ctx.set_line_width(1.2)
+    ctx.set_line_width(2)
     ctx.move_to(150, -10)
-    ctx.line_to(300, -40)
+    ctx.line_to(268, -38)
     ctx.stroke()
     ctx.restore()
     # rooftops at the lower right

@@ -1077,9 +1077,32 @@ def _alpha_of(surf):
     return buf[..., 3].astype(np.float32) / 255
 
 
-def reindeer(ctx, x, y, sc, flip, colour, stride=0.0, head_up=0.0):
+def _flying_legs(ctx):
+    """Legs of a deer in full flight: forelegs folded under the chest, hind
+    legs reaching back; stroked thick with round hooves."""
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    for hip, knee, hoof in (((-40, -58), (-58, -50), (-80, -46)), ((-32, -54), (-48, -42), (-70, -34)),
+                            ((26, -54), (46, -38), (30, -24)), ((34, -58), (58, -48), (46, -32))):
+        ctx.set_line_width(20)
+        ctx.move_to(*hip)
+        ctx.line_to(*knee)
+        ctx.stroke()
+        ctx.set_line_width(10)
+        ctx.move_to(*knee)
+        ctx.line_to(*hoof)
+        ctx.stroke()
+        ctx.arc(hoof[0], hoof[1], 6, 0, 2 * math.pi)
+        ctx.fill()
+    ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+    ctx.set_line_join(cairo.LINE_JOIN_MITER)
+
+
+def reindeer(ctx, x, y, sc, flip, colour, stride=0.0, head_up=0.0, flying=False):
     """A reindeer in silhouette standing on y, facing right (flip -1: left).
-    stride swings the legs (a leap at about 1), head_up raises the head."""
+    stride swings the legs (a leap at about 1), head_up raises the head.
+    flying tucks the forelegs and stretches the hind legs back, drawn stout
+    so the silhouette still reads when the deer is small."""
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(sc * flip, sc)
@@ -1100,8 +1123,10 @@ def reindeer(ctx, x, y, sc, flip, colour, stride=0.0, head_up=0.0):
     ctx.close_path()
     ctx.fill()
     # legs: thighs taper to knees and hocks, thin cannons, dark hooves
+    if flying:
+        _flying_legs(ctx)
     s = stride
-    legs = (  # (hip x, hip y, knee dx, knee dy, hoof dx, hind)
+    legs = () if flying else (  # (hip x, hip y, knee dx, knee dy, hoof dx, hind)
         (-40, -58, -4 - 10 * s, -24, -2 - 22 * s, True),
         (-30, -56, 4 + 6 * s, -24, 2 + 14 * s, True),
         (24, -56, 2 + 10 * s, -24, 4 + 24 * s, False),
@@ -1147,7 +1172,8 @@ def reindeer(ctx, x, y, sc, flip, colour, stride=0.0, head_up=0.0):
     beam = ((0, 0), (-12, -18), (-20, -40), (-10, -62), (6, -70))
     tines = (((-2, -4), (14, -12)), ((-9, -14), (4, -28)), ((-19, -38), (-32, -50)), ((-16, -52), (-22, -72)),
              ((-6, -64), (-2, -82)), ((4, -69), (16, -78)))
-    for dx, dy, w, tilt in ((-7, 2, 3.0, -0.12), (0, 0, 3.6, 0.0)):
+    bold = 1.7 if flying else 1.0
+    for dx, dy, w, tilt in ((-7, 2, 3.0 * bold, -0.12), (0, 0, 3.6 * bold, 0.0)):
         ctx.save()
         ctx.translate(50 + dx, -118 + hy0 + dy)
         ctx.rotate(tilt)
