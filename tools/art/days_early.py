@@ -85,35 +85,31 @@ def day01_village(seed):
 
 def day02_forest(seed):
     s = Scene(seed)
-    s.sky([(0, "#060a22"), (0.5, "#101c48"), (1, "#2a3a72")])
-    # milky way: a soft diagonal veil of tiny stars
-    ctx = s.ctx
-    for _ in range(1600):
-        t = s.rng.random()
-        x = t * W
-        y = 40 + t * 260 + s.rng.normal(0, 26)
-        ctx.arc(x, y, s.rng.uniform(0.3, 0.9), 0, 2 * math.pi)
-        ctx.set_source_rgba(0.85, 0.88, 1, s.rng.uniform(0.2, 0.7))
-        ctx.fill()
-    for i in range(12):
-        s.glow(i * 90, 40 + i * 90 * 260 / W, 70, "#5a6aa8", 0.12)
-    s.stars(260, 420, 1.0, twinkles=10)
-    s.snowbank(s.smooth_line(430, [(10, 0.01, 0)]), "#2a3a6a", "#1a2450")
-    s.forest(440, -20, 980, 40, 60, 120, "#0e1a38", "#26345e", "#5a6aa0", shape="spruce")
-    s.snowbank(s.smooth_line(470, [(14, 0.006, 1), (5, 0.03, 2)]), "#8090c8", "#4a5890")
-    s.forest(490, -20, 980, 18, 110, 180, "#0a1e2a", "#24485a", "#a8b8e8", tiers=5, shape="spruce")
-    s.snowbank(s.smooth_line(540, [(16, 0.007, 0.5), (6, 0.027, 0)]), "#c8d4f4", "#7a88c0")
+    # the last light after sunset: teal overhead, a band of gold behind the trees
+    s.sky([(0, "#0c2434"), (0.4, "#1d5060"), (0.68, "#4f8a86"), (0.84, "#b8cc9c"), (1, "#f4d49a")], y1=470)
+    s.glow(600, 450, 360, "#ffcc7a", 0.6)
+    s.stars(50, 170, 0.55, twinkles=0)
+    s.twinkle(548, 150, 9, (1, 0.98, 0.9))
+    s.snowbank(s.smooth_line(430, [(10, 0.01, 0)]), "#5a8a8c", "#3a6670")
+    s.forest(440, -20, 980, 40, 60, 120, "#1c3c46", "#2e5660", "#7aa4a4", shape="spruce")
+    s.fog(420, 470, "#7eb0a4", 0.35)
+    s.snowbank(s.smooth_line(470, [(14, 0.006, 1), (5, 0.03, 2)]), "#9ec4bc", "#5a8a8e")
+    s.forest(490, -20, 980, 18, 110, 180, "#0a2026", "#1c3a40", "#a8c8c0", tiers=5, shape="spruce")
+    s.snowbank(s.smooth_line(540, [(16, 0.007, 0.5), (6, 0.027, 0)]), "#e4f0e8", "#8ab0b4")
     # tall firs framing the picture
+    ctx = s.ctx
     for x, b, h in ((70, 470, 420), (250, 430, 330), (700, 640, 360), (880, 660, 470)):
-        s.fir(x, b, h, **FIR_NIGHT, shape="spruce")
+        s.fir(x, b, h, dark="#08221e", light="#2a5a48", snow="#e4f2ea", shape="spruce")
+    # someone has dressed a young fir by the path and left a lantern
+    s.fir(790, 634, 170, dark="#06201a", light="#1e4e3c", snow="#e4f2ea", lights=LIGHTS, star=True)
     # a lantern in the snow
-    ctx.rectangle(757, 590, 18, 24)
+    ctx.rectangle(723, 596, 18, 24)
     ctx.set_source_rgb(*rgb("#2a1a10"))
     ctx.fill()
-    ctx.rectangle(760, 594, 12, 16)
+    ctx.rectangle(726, 600, 12, 16)
     ctx.set_source_rgb(*rgb("#ffd27a"))
     ctx.fill()
-    s.glow(766, 600, 60, "#ffb04a", 0.7)
+    s.glow(732, 608, 56, "#ffb04a", 0.5)
     s.snowfall(80, 0, 0.6)
     return s.finish()
 
