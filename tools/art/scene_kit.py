@@ -488,55 +488,99 @@ class Scene:
             self.glow(x, top, h * 0.12, "#ffd36a", 0.8)
 
     def pine(self, x, base, h, w, dark, light, snow, trunk):
-        """A tall pine: bare reddish trunk, a few heavy snow-laden crowns."""
+        """A tall pine: a slightly crooked trunk, bare below and coppery
+        above, with limbs carrying irregular flat clumps of needles at uneven
+        heights, longer limbs lower down."""
         ctx, rng = self.ctx, self.rng
         w = w or h * 0.5
         if snow:
             self.shadow(x + w * 0.1, base, w * 0.4, max(3, h * 0.025))
-        tw = max(2.0, h * 0.035)
-        ctx.move_to(x - tw, base)
-        ctx.curve_to(x - tw * 0.8, base - h * 0.5, x - tw * 0.5, base - h * 0.8, x, base - h * 0.95)
-        ctx.curve_to(x + tw * 0.5, base - h * 0.8, x + tw * 0.8, base - h * 0.5, x + tw, base)
+        tw = max(2.0, h * 0.03)
+        # the trunk wanders a little on its way up
+        bend = rng.uniform(-1, 1) * w * 0.08
+        top = (x + bend * 0.6, base - h * 0.97)
+
+        def axis(t):
+            return x + bend * math.sin(t * math.pi * 0.9) + (top[0] - x) * t, base - h * 0.97 * t
+
+        g = cairo.LinearGradient(0, base, 0, base - h)
+        g.add_color_stop_rgb(0, *mix(trunk, "#3a3030", 0.3))
+        g.add_color_stop_rgb(0.45, *mix(trunk, "#a0583a", 0.3))
+        g.add_color_stop_rgb(1, *mix(trunk, "#d07a48", 0.55))
+        pts = [axis(i / 12) for i in range(13)]
+        ctx.move_to(pts[0][0] - tw, pts[0][1])
+        for i, (px, py) in enumerate(pts[1:], 1):
+            ctx.line_to(px - tw * (1 - 0.75 * i / 12), py)
+        for i, (px, py) in reversed(list(enumerate(pts))):
+            ctx.line_to(px + tw * (1 - 0.75 * i / 12), py)
         ctx.close_path()
-        ctx.set_source_rgb(*mix(trunk, "#a0583a", 0.35))
+        ctx.set_source(g)
         ctx.fill()
-        # a flat-topped crown of needle clumps on short limbs, each clump
-        # drawn with its snow before the clumps above it
-        ccy, chw, chh = base - h * 0.78, w * 0.5, h * 0.15
-        clumps = []
-        for _ in range(16):
-            u, v = rng.uniform(-1, 1), rng.uniform(-1, 0.7)
-            if u * u + v * v > 1:
-                u, v = u * 0.7, v * 0.7
-            clumps.append((x + u * chw, ccy + v * chh, rng.uniform(0.16, 0.28) * w, rng.uniform(0.035, 0.05) * h))
-        clumps.sort(key=lambda c: -c[1])
-        ctx.set_line_width(tw * 0.5)
-        ctx.set_source_rgb(*mix(trunk, "#a0583a", 0.2))
-        for cx, cy, rw, rh in clumps[::3]:
-            ctx.move_to(x, cy + h * 0.05)
-            ctx.line_to(cx, cy)
+        # dead stubs where lower limbs fell away
+        ctx.set_line_width(max(1.0, tw * 0.35))
+        ctx.set_source_rgb(*mix(trunk, "#3a3030", 0.4))
+        for t in rng.uniform(0.25, 0.48, 2):
+            px, py = axis(t)
+            side = rng.choice((-1, 1))
+            ctx.move_to(px, py)
+            ctx.line_to(px + side * w * rng.uniform(0.04, 0.08), py - h * 0.015)
         ctx.stroke()
-        for cx, cy, rw, rh in clumps:
-            ctx.save()
-            ctx.translate(cx, cy)
-            ctx.scale(rw, rh)
-            ctx.arc(0, 0, 1, 0, 2 * math.pi)
-            ctx.restore()
-            t = (ccy + chh - cy) / (2 * chh)  # higher clumps catch more light
-            g = cairo.LinearGradient(cx - rw, cy - rh, cx + rw, cy + rh)
-            g.add_color_stop_rgb(0, *mix(dark, light, 0.4 + 0.6 * t))
-            g.add_color_stop_rgb(1, *mix(dark, "#000010", 0.3))
-            ctx.set_source(g)
-            ctx.fill()
-            if snow:
-                ctx.save()
-                ctx.translate(cx - rw * 0.08, cy - rh * 0.35)
-                ctx.scale(rw * 0.85, rh * 0.75)
-                ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
-                ctx.restore()
+        # limbs: alternate sides, upward, the lower ones reaching furthest
+        limbs = [(0.99, 0.0)]
+        side = rng.choice((-1, 1))
+        for t in sorted(rng.uniform(0.58, 0.93, 6)):
+            reach = (1.08 - t) * rng.uniform(0.7, 1.1) * w * 0.85
+            limbs.append((t, side * reach))
+            side = -side if rng.random() < 0.8 else side
+        pads = []
+        ctx.set_source_rgb(*mix(trunk, "#a0583a", 0.2))
+        for t, reach in limbs:
+            px, py = axis(t)
+            ex, ey = px + reach, py - abs(reach) * rng.uniform(0.25, 0.45)
+            if reach:
+                ctx.set_line_width(max(1.0, tw * 0.45))
+                ctx.move_to(px, py)
+                ctx.curve_to(px + reach * 0.4, py - abs(reach) * 0.05, ex - reach * 0.2, ey + 4, ex, ey)
+                ctx.stroke()
+            size = w * (0.24 + 0.14 * min(1.0, abs(reach) / (w * 0.3)))
+            pads.append((ex, ey, size))
+        # each pad: a loose cluster of flattened tufts, snow on their tops,
+        # drawn from the bottom up so higher pads overlap lower ones
+        pads.sort(key=lambda p: -p[1])
+        for ex, ey, size in pads:
+            tufts = []
+            for _ in range(rng.integers(8, 13)):
+                tufts.append((ex + rng.normal(0, size * 0.4), ey + rng.normal(0, size * 0.1) - size * 0.05,
+                              size * rng.uniform(0.22, 0.4), size * rng.uniform(0.14, 0.22)))
+            tufts.sort(key=lambda c: -c[1])
+            for cx, cy, rw, rh in tufts:
+                # a ragged outline: needles bristle out unevenly
+                n = 22
+                rr = 1 + rng.uniform(-0.14, 0.16, n)
+                angles = [i * 2 * math.pi / n for i in range(n)]
+                for i, an in enumerate(angles):
+                    px, py = cx + rw * rr[i] * math.cos(an), cy + rh * rr[i] * math.sin(an)
+                    (ctx.line_to if i else ctx.move_to)(px, py)
                 ctx.close_path()
-                ctx.set_source_rgba(*rgb(snow), 0.95)
+                g = cairo.LinearGradient(cx, cy - rh, cx, cy + rh)
+                g.add_color_stop_rgb(0, *mix(dark, light, rng.uniform(0.55, 0.85)))
+                g.add_color_stop_rgb(1, *mix(dark, "#000010", 0.3))
+                ctx.set_source(g)
                 ctx.fill()
+                if snow and rng.random() < 0.8:
+                    # snow lies on the upper side, its lower edge uneven
+                    cover = rng.uniform(0.35, 0.65)
+                    for i in range(n // 2, n + 1):
+                        an = angles[i % n]
+                        k = rr[i % n] * 0.96
+                        px, py = cx + rw * k * math.cos(an), cy + rh * k * math.sin(an) - rh * 0.12
+                        (ctx.line_to if i > n // 2 else ctx.move_to)(px, py)
+                    for j in range(6):
+                        u = 1 - 2 * j / 5
+                        ctx.line_to(cx + rw * 0.9 * u, cy - rh * (1 - cover) + rng.uniform(-0.12, 0.12) * rh)
+                    ctx.close_path()
+                    ctx.set_source_rgba(*rgb(snow), 0.92)
+                    ctx.fill()
 
     def bare_tree(self, x, base, h, colour="#3a2c30", snow="#eef4ff", depth=6, spread=0.55, lean=0.0, width=None):
         """A leafless broadleaf tree, snow lying along the tops of its limbs."""
