@@ -3,7 +3,6 @@
 // End of a game: qualification for the high-score table and the name entry.
 
 #include <stdio.h>
-#include <string.h>
 
 #include "audio.h"
 #include "interactive.h"
@@ -11,13 +10,7 @@
 
 int entry_ticks;
 
-static const char *const default_name = "Pondo";
-
-int qualifying_place(int score) {
-  for (int i = 0; i < high_score_count; i++)
-    if (high_scores[i].score < score) return i;
-  return -1;
-}
+int qualifying_place(int score) { return high_score_place(high_scores, score); }
 
 void check_game_end(int confirm) {
   int state = game_state.state, t = game_state.state_ticks;
@@ -50,23 +43,16 @@ void name_entry_tick(int pad_buttons, int confirm) {
 
 void accept_name() {
   SDL_StopTextInput();
-  if (entry_rank < 0 || entry_rank >= high_score_count) {
-    // Only reachable if the screen was entered without a place; nothing to store.
-    screen = screen_title;
-    screen_ticks = 420;
-    if (music_on) play_music(0);
-    return;
+  // Only an entry opened with a place has something to store.
+  if (entry_rank >= 0 && entry_rank < high_score_count) {
+    high_score_entry e{};
+    snprintf(e.name, sizeof e.name, "%s", entry_name);
+    e.score = game_state.score;
+    e.door = game_state.door + 1;
+    // Saving stores the name as the file reads it back (no leading blanks,
+    // "Pondo" for none).
+    save_high_score_entry(insert_high_score(high_scores, e));
   }
-  for (int i = high_score_count - 1; i > entry_rank; i--)
-    high_scores[i] = high_scores[i - 1];
-  high_score_entry &e = high_scores[entry_rank];
-  // A name of spaces alone would be written but never read back (the file's
-  // reader skips blanks before the name), losing the entry at the next
-  // start: it counts as empty.
-  snprintf(e.name, sizeof e.name, "%s", entry_name[strspn(entry_name, " ")] ? entry_name : default_name);
-  e.score = game_state.score;
-  e.door = game_state.door + 1;
-  save_high_score_entry(entry_rank);
   screen = screen_title;
   screen_ticks = 420; // the title opens on its high-score page
   if (music_on) play_music(0);
