@@ -143,17 +143,9 @@ void draw_game_screen() {
 // cursor in gold over a blinking bar, an empty slot after the name as "_".
 static void draw_picked_name() {
   char before[16], letter[8], after[16];
-  int chars = 0;
-  for (const char *p = entry_name; *p; p++)
-    if (((unsigned char)*p & 0xC0) != 0x80) chars++;
+  int chars = utf8_char_count(entry_name);
   int cursor = entry_cursor < chars ? entry_cursor : chars;
-  int from = 0, n = 0;
-  while (entry_name[from] && n < cursor)
-    if (((unsigned char)entry_name[++from] & 0xC0) != 0x80) n++;
-  int to = from;
-  if (entry_name[to])
-    while (((unsigned char)entry_name[++to] & 0xC0) == 0x80) {
-    }
+  int from = utf8_char_offset(entry_name, cursor), to = utf8_char_offset(entry_name, cursor + 1);
   snprintf(before, sizeof before, "%.*s", from, entry_name);
   if (to > from)
     snprintf(letter, sizeof letter, "%.*s", to - from, entry_name + from);

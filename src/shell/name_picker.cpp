@@ -130,20 +130,9 @@ static int encode_utf8(int32_t c, char *out) {
   return 3;
 }
 
-int name_char_count() {
-  int n = 0;
-  for (const char *p = entry_name; *p; p++)
-    if (((unsigned char)*p & 0xC0) != 0x80) n++;
-  return n;
-}
+int name_char_count() { return utf8_char_count(entry_name); }
 
-// Byte offset of character i of the name (its length when i is the count).
-static int char_offset(int i) {
-  int n = 0, at = 0;
-  for (; entry_name[at]; at++)
-    if (((unsigned char)entry_name[at] & 0xC0) != 0x80 && n++ == i) return at;
-  return at;
-}
+static int char_offset(int i) { return utf8_char_offset(entry_name, i); }
 
 void picker_reset() {
   entry_cursor = -1;

@@ -31,6 +31,22 @@ int next_code_point(const char **text) {
   return c;
 }
 
+static bool continues_character(char c) { return ((unsigned char)c & 0xC0) == 0x80; }
+
+int utf8_char_count(const char *text) {
+  int n = 0;
+  for (; *text; text++)
+    n += !continues_character(*text);
+  return n;
+}
+
+int utf8_char_offset(const char *text, int i) {
+  int n = 0, at = 0;
+  for (; text[at]; at++)
+    if (!continues_character(text[at]) && n++ == i) return at;
+  return at;
+}
+
 int find_glyph(int code_point) {
   int lo = 0, hi = glyph_count - 1;
   while (lo <= hi) {

@@ -39,6 +39,10 @@ extern const int16_t large_glyph_advance[glyph_count];
 // Reads one character at *s (not NUL) and steps past it; bytes that do not
 // start a one-, two- or three-byte character read as '?' one at a time.
 int next_code_point(const char **s);
+// Characters of a UTF-8 text: the bytes that are not continuation bytes.
+int utf8_char_count(const char *text);
+// Byte offset of character i of text; its length when i is past the end.
+int utf8_char_offset(const char *text, int i);
 // Index into glyph_codepoints, question_mark_glyph when the fonts lack it.
 int find_glyph(int code_point);
 
