@@ -132,6 +132,12 @@ void begin_background_decode(background_image &image, const unsigned char *bytes
 
 static SDL_Texture *empty_texture(int width, int height);
 
+static void release_background_pixels(background_image &image) {
+  stbi_image_free(image.pixels);
+  image.pixels = nullptr;
+  image.state = background_idle;
+}
+
 bool take_background_texture(background_image &image, SDL_Texture **texture) {
   if (image.state.load() != background_done) return false;
   if (!image.pixels) {
@@ -153,9 +159,7 @@ bool take_background_texture(background_image &image, SDL_Texture **texture) {
   if (image.rows_uploaded < image.height) return false;
   *texture = image.texture;
   image.texture = nullptr;
-  stbi_image_free(image.pixels);
-  image.pixels = nullptr;
-  image.state = background_idle;
+  release_background_pixels(image);
   return true;
 }
 
@@ -163,9 +167,7 @@ void drop_background_image(background_image &image) {
   if (image.state.load() != background_done) return;
   if (image.texture) SDL_DestroyTexture(image.texture);
   image.texture = nullptr;
-  stbi_image_free(image.pixels);
-  image.pixels = nullptr;
-  image.state = background_idle;
+  release_background_pixels(image);
 }
 
 static SDL_Texture *empty_texture(int width, int height) {

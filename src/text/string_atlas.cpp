@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
 
@@ -67,12 +66,16 @@ bool is_neighbour(int i, int current) {
          i == (current + language_count - 1) % language_count;
 }
 
-// One step towards the texture: start the decode, or copy a band of a
-// finished one.  Returns whether the step cost this frame real time.
-bool prepare_picture(language_picture &p, const unsigned char *bytes, int length) {
-  if (p.texture || p.failed || !bytes) return false;
-  begin_background_decode(p.image, bytes, length);
-  if (p.image.state.load() != background_done) return false;
+// Starts decoding a picture that is still wanted: cheap, since the decode
+// itself runs on its own thread.
+void start_picture(language_picture &p, const unsigned char *bytes, int length) {
+  if (!p.texture && !p.failed && bytes) begin_background_decode(p.image, bytes, length);
+}
+
+// Copies a band of a finished decode into its texture.  Returns whether
+// there was one: that copy is what costs a frame real time.
+bool step_picture(language_picture &p) {
+  if (p.texture || p.failed || p.image.state.load() != background_done) return false;
   SDL_Texture *made = nullptr;
   if (take_background_texture(p.image, &made)) {
     p.texture = made;
@@ -282,13 +285,10 @@ void prepare_language_images() {
   bool stepped = false;
   for (int i : order) {
     const language_record &row = language_row(i);
-    if (!stepped) stepped = prepare_picture(atlas_cache[i], row.atlas_image, row.atlas_image_size);
-    if (!stepped) stepped = prepare_picture(logo_cache[i], row.logo_image, row.logo_image_size);
-    // The decodes themselves run on their own threads whatever the frame.
-    for (language_picture *p : {&atlas_cache[i], &logo_cache[i]}) {
-      const unsigned char *bytes = p == &atlas_cache[i] ? row.atlas_image : row.logo_image;
-      int length = p == &atlas_cache[i] ? row.atlas_image_size : row.logo_image_size;
-      if (bytes && !p->texture && !p->failed) begin_background_decode(p->image, bytes, length);
-    }
+    start_picture(atlas_cache[i], row.atlas_image, row.atlas_image_size);
+    start_picture(logo_cache[i], row.logo_image, row.logo_image_size);
+    // One band of one texture per frame.
+    if (!stepped) stepped = step_picture(atlas_cache[i]);
+    if (!stepped) stepped = step_picture(logo_cache[i]);
   }
 }
