@@ -113,9 +113,11 @@ static void change_language(int step_back) {
   if (main_window) update_window_title(main_window, 1);
 }
 
+void apply_music_volume() { set_volumes(music_on ? 80 : 0, 100); }
+
 static void toggle_music() {
   music_on = !music_on;
-  set_volumes(music_on ? 80 : 0, 100);
+  apply_music_volume();
   save_music_setting();
 }
 

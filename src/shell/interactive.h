@@ -55,6 +55,8 @@ void toggle_full_screen();
 int key_button(SDL_Keycode key);
 int controller_buttons(SDL_GameController *controller);
 input_frame build_input_frame(int cur, int prev, int confirm);
+// The music's volume as music_on says: off is silent, the effects stay.
+void apply_music_volume();
 // Text input off, the first controller open: before the first pass.
 void start_input();
 void handle_event(const SDL_Event &event);

@@ -84,7 +84,7 @@ int run_interactive() {
   create_textures(main_renderer);
   decode_language_images_in_background(1);
   audio_open();
-  if (!music_on) set_volumes(0, 100); // remembered from the last run
+  apply_music_volume(); // music_on is remembered from the last run
   play_music(0);
   start_input();
 
