@@ -5,17 +5,17 @@
 if(TARGET snovari_shell)
   add_executable(interactive_test interactive_test.cpp interactive_test_names.cpp interactive_test_controller.cpp
                                   interactive_test_title.cpp interactive_test_settings.cpp
-                                  interactive_test_picker.cpp)
+                                  interactive_test_picker.cpp dummy_drivers.cpp)
   target_link_libraries(interactive_test PRIVATE snovari_shell GTest::gtest_main)
-  gtest_discover_tests(interactive_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  gtest_discover_tests(interactive_test)
   # Its own process: it makes the textures and draws every screen.
-  add_executable(interactive_journey_test interactive_test_journey.cpp)
+  add_executable(interactive_journey_test interactive_test_journey.cpp dummy_drivers.cpp)
   target_link_libraries(interactive_journey_test PRIVATE snovari_shell GTest::gtest_main)
   gtest_discover_tests(interactive_journey_test)
   # Auto-pause and the frame cap.
-  add_executable(desktop_test interactive_test_desktop.cpp)
+  add_executable(desktop_test interactive_test_desktop.cpp dummy_drivers.cpp)
   target_link_libraries(desktop_test PRIVATE snovari_shell GTest::gtest_main)
-  gtest_discover_tests(desktop_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  gtest_discover_tests(desktop_test)
 endif()
 
 if(TARGET snovari)

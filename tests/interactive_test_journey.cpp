@@ -57,9 +57,6 @@ struct JourneyTest : ::testing::Test {
     ASSERT_NE(mkdtemp(home), nullptr);
     // The hidden test window never has focus, which would hide the pad.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // No display is needed; without this SDL would first try X11 and Wayland.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     main_window = SDL_CreateWindow("journey", 0, 0, 1000, 736, SDL_WINDOW_HIDDEN);
     ASSERT_NE(main_window, nullptr) << SDL_GetError();
