@@ -826,6 +826,18 @@ class Scene:
                 ctx.rectangle(ex, top, max(2.0, w * 0.025), h)
             ctx.fill()
 
+    def shaded_wall(self, outline, x, w, wall):
+        """Traces a wall's outline with its colour darkening to the right."""
+        ctx = self.ctx
+        ctx.move_to(*outline[0])
+        for p in outline[1:]:
+            ctx.line_to(*p)
+        ctx.close_path()
+        g = cairo.LinearGradient(x, 0, x + w, 0)
+        g.add_color_stop_rgb(0, *rgb(wall))
+        g.add_color_stop_rgb(1, *mix(wall, "#000010", 0.3))
+        ctx.set_source(g)
+
     def barn(self, x, base, w, h, wall, roof, lit, snow, trim, windows):
         """A barn seen end on: a gambrel gable over big double doors."""
         ctx = self.ctx
@@ -834,14 +846,7 @@ class Scene:
         rh = w * 0.5
         gable = [(x, base), (x, top), (x + w * 0.12, top - rh * 0.6), (x + w / 2, top - rh),
                  (x + w * 0.88, top - rh * 0.6), (x + w, top), (x + w, base)]
-        ctx.move_to(*gable[0])
-        for p in gable[1:]:
-            ctx.line_to(*p)
-        ctx.close_path()
-        g = cairo.LinearGradient(x, 0, x + w, 0)
-        g.add_color_stop_rgb(0, *rgb(wall))
-        g.add_color_stop_rgb(1, *mix(wall, "#000010", 0.3))
-        ctx.set_source(g)
+        self.shaded_wall(gable, x, w, wall)
         ctx.fill_preserve()
         ctx.save()
         ctx.clip()
@@ -911,14 +916,7 @@ class Scene:
         pts = pts[:-1] + [(x + w / 2 - w * 0.06, top - gh), (x + w / 2 + w * 0.06, top - gh)]
         right = [(2 * x + w - px, py) for px, py in reversed(pts[2:])]
         outline = pts + right[1:] + [(x + w, top), (x + w, base)]
-        ctx.move_to(*outline[0])
-        for p in outline[1:]:
-            ctx.line_to(*p)
-        ctx.close_path()
-        g = cairo.LinearGradient(x, 0, x + w, 0)
-        g.add_color_stop_rgb(0, *rgb(wall))
-        g.add_color_stop_rgb(1, *mix(wall, "#000010", 0.3))
-        ctx.set_source(g)
+        self.shaded_wall(outline, x, w, wall)
         ctx.fill()
         # snow on every step
         ctx.set_source_rgb(*rgb(snow))
